@@ -1,0 +1,107 @@
+#pragma once
+// The one language object: the installed interface language, the current tile
+// edition with its tile table, the letter coding and the interface texts.
+//
+// Letter codes are single bytes. Upper-case codes (65..93, or 10..25) are tiles and
+// board letters; the lower-case form (code | 0x20) is used in dictionaries and for
+// blanks; "?" is a blank on a rack; 0x80 marks a letter placed this turn in move
+// strings. Each edition numbers its letters in alphabetical order, so byte order is
+// dictionary order: Spanish "chorro" is stored as the four bytes "boso" (CH, O, RR, O).
+//
+// Display texts (tile letters, typed characters, interface texts) are single-byte
+// strings in the edition's or interface language's code page (1250..1253); the
+// *Utf8 helpers convert them for drawing and for the command-line tools.
+
+#include <bitset>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/lvTileDefinitions.h"
+#include "lexicon/lvLexicon.h"
+
+namespace glyphora {
+
+// Letter-code helpers.
+uint8_t UpCaseLetter(uint8_t c);   // c & 0xDF when c > 64 or 42 <= c <= 57
+uint8_t LowCaseLetter(uint8_t c);  // c | 0x20 when c > 64 or 10 <= c <= 25
+std::string UpperWord(std::string_view w);  // clears 0x20 of every byte
+std::string LowerWord(std::string_view w);  // sets 0x20 of every byte (space ? # * unchanged)
+std::string StripMarks(std::string_view w); // clears 0x80 of every byte
+
+// Where the language manager learns about its surroundings. The shell fills it from
+// the settings and the keyboard layout; tools and tests fill it by hand.
+struct TlvLanguageEnvironment {
+  int InstallLanguage = 1;      // "Install language"; 0 or > 14 count as 1
+  bool SupportKeyboard = true;  // "Support keyboard"
+  // Primary language id (9 English, 12 French, ...) of the active keyboard layout,
+  // asked again on every SetEdition; empty or 0 means none of the fourteen.
+  std::function<int()> KeyboardPrimaryLanguage;
+};
+
+class TlvLanguageManager {
+ public:
+  explicit TlvLanguageManager(TlvLanguageEnvironment env = {});
+
+  // Edition numbers 1..15 and their codes "EN".."LT"; any other number gives "EN".
+  static std::string EditionCode(int edition);
+  static int EditionFromCode(std::string_view code);  // 0 when unknown
+  // Code page (1250..1253) and font character set of an edition or language.
+  static int EditionCodePage(int edition);
+  static int EditionCharset(int edition);
+  std::string InstalledLanguageCode() const { return EditionCode(InstalledLanguage); }
+  std::string EditionCodeCurrent() const { return EditionCode(Edition); }
+
+  // Switches the edition (1..15): repeats the keyboard test, and when the edition
+  // changes copies its tile table, rebuilds the derived strings and fires OnEditionChange.
+  void SetEdition(int edition);
+
+  // Interface text id n + 1000 * InstalledLanguage, in the language's code page.
+  std::string LoadText(int n) const;
+  std::string LoadTextUtf8(int n) const;
+
+  int TileValue(uint8_t c) const;  // c: a letter of the edition (either case) or '?'
+  int TileBias(uint8_t c) const;
+
+  std::string CodeToDisplay(uint8_t c) const;
+  std::string DecodeWord(std::string_view word, bool bracketDigraphs) const;
+  std::string EncodeWord(std::string_view text) const;
+  uint8_t CharToCode(uint8_t ch) const;
+  uint8_t KeyToChar(int virtualKey) const;  // 0 when the key gives no letter
+  uint8_t DisplayUpCase(uint8_t ch) const;
+  uint8_t DisplayLowCase(uint8_t ch) const;
+
+  // Conversions between the current edition's (or interface language's) code page and UTF-8.
+  std::string DisplayToUtf8(std::string_view text) const;
+  std::string Utf8ToDisplay(std::string_view utf8) const;  // unconvertible characters become '?'
+  std::string TextToUtf8(std::string_view text) const;
+
+  // Tile table of the current edition.
+  int TileRowCount() const { return RowCount; }
+  const TlvTileDefinition& TileRow(int row) const;  // 1-based; row 1 is the blank
+
+  int InstalledLanguage = 1;
+  int TextCharset = 0;
+  int Edition = 0;
+  int TileCharset = 0;
+  std::string TileLetters;     // "?" then the lower-case code of every other row
+  std::string EditionLetters;  // lower-case codes of rows 2..n
+  TlvByteSet EditionLetterSet; // the same as a set: the dictionary character set
+  TlvByteSet DisplayLetterSet; // single-character upper displays
+  std::string TileBag;         // Count copies of each row's letter, "?" for blanks
+  bool SupportKeyboardFlag = true;
+  int KeyboardLanguage = 0;
+  bool KeyboardSupported = false;
+  std::function<void(TlvLanguageManager& sender)> OnEditionChange;
+
+ private:
+  void DetectKeyboard();
+  int RowOf(uint8_t c) const;
+
+  TlvLanguageEnvironment Env;
+  int RowCount = 0;
+  TlvTileTable Table{};
+};
+
+}  // namespace glyphora

@@ -1,0 +1,151 @@
+#pragma once
+// A dictionary: a ".lex" file loaded into a flat array of word-tree nodes.
+//
+// File layout (one byte per character, no encoding conversion):
+//   "WordCount:00000004 Size:00000013" CR LF     counts of the body
+//   title CR LF                                  e.g. "English"
+//   description CR LF                            version text, "(EN)", licence
+//   body: front-coded word records in ascending byte order, then the end marker.
+// A word record is (w[k] | 0x80), k, w[k+1..n], where k - 1 is the length of the
+// prefix shared with the previous word. The words ab, abc, abd, b are stored as
+//   E1 01 62 | E3 03 | E4 03 | E2 01 | FF 01 "QVZ2006"      (Size 13, WordCount 4)
+// Size counts letter records (every byte except the k bytes), the end marker's 8 included.
+//
+// Nodes are the letter records in file order, which is the depth-first pre-order of the
+// word tree; Next skips a node's whole subtree. Two lexicons loaded from the same
+// unchanged file share one immutable node array; an edit gives the edited lexicon a
+// new array while the other keeps the old one until it reloads.
+
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace glyphora {
+
+using TlvByteSet = std::bitset<256>;
+
+class ELexException : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+class ELexArrayException : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+class ELexCharSetError : public ELexException {
+ public:
+  ELexCharSetError() : ELexException("Lexicon Error : Char Set - Illegal Range") {}
+};
+class ELexArrayIndexBounds : public ELexArrayException {
+ public:
+  ELexArrayIndexBounds() : ELexArrayException("Lexicon Array : Index Out Of Bounds") {}
+};
+
+struct TlvLexNode {
+  int32_t Next;     // 1-based index of the first later node not below this one; 0 for the last
+  uint8_t Letter;   // letter code, high bit clear
+  uint8_t Depth;    // 1-based position of the letter in its word
+  bool WordEnd;     // a word ends here
+};
+static_assert(sizeof(TlvLexNode) <= 8, "a node takes at most 8 bytes");
+
+constexpr uint8_t kEndMarkerLetter = 127;
+constexpr std::string_view kEndMarkerTail = "QVZ2006";
+
+// The loaded contents of one file; immutable once built.
+struct TlvLexiconData {
+  std::unique_ptr<TlvLexNode[]> Storage;  // NodeCount nodes
+  int32_t NodeCount = 0;
+  int32_t WordCount = 0;
+  std::string FirstLetters;             // distinct first letters, ascending
+  std::array<int32_t, 128> FirstIndex{};  // node index of each first letter's first node
+  std::string Title, Copyright;
+  const TlvLexNode* Nodes() const { return Storage.get() - 1; }  // 1-based view
+};
+
+class TlvLexicon {
+ public:
+  TlvLexicon();
+  TlvLexicon(const TlvLexicon&) = delete;
+  TlvLexicon& operator=(const TlvLexicon&) = delete;
+
+  // Loads the file (the whole list when FullLoad, else only the header lines). A missing
+  // file empties the name, title and description and keeps the nodes. A damaged file
+  // raises ELexException naming the file and the byte offset; the previous list stays.
+  void SetLexFileName(const std::string& path);
+  const std::string& LexFileName() const { return FileName; }
+  void LoadWordList();
+  void ReadHeader();
+
+  std::string LexTitle;
+  std::string LexCopyright;
+  std::string LexVersion = "Lexmint v1.01 beta";
+  bool FullLoad = true;
+
+  int32_t NodeCount() const { return Data ? Data->NodeCount : 0; }
+  int32_t WordCount() const { return WordCountValue; }
+  const std::string& FirstLetters() const;
+  bool HasFirstLetter(uint8_t letter) const;
+  int32_t FirstNodeOf(uint8_t letter) const;  // letter 1..127
+  TlvLexNode GetNode(int32_t index) const;    // 1-based; ELexArrayIndexBounds outside
+  // The node array, 1-based: Nodes()[1] .. Nodes()[NodeCount()]. Null when empty.
+  const TlvLexNode* Nodes() const { return Data ? Data->Nodes() : nullptr; }
+  const std::shared_ptr<const TlvLexiconData>& SharedData() const { return Data; }
+
+  const TlvByteSet& CharSet() const { return CharSetValue; }
+  void SetCharSet(const TlvByteSet& set);  // ELexCharSetError for values outside 1..127
+
+  // Calls f(word) for every word beginning with the letter, in ascending order.
+  template <class F>
+  void ForEachWord(uint8_t letter, F&& f) const;
+  // Calls f(word) for every word of the list, in ascending order.
+  template <class F>
+  void ForEachWord(F&& f) const;
+
+  // Editing: rewrites the file through "name.$$$" with "name.bak" as the backup, then
+  // reloads. The dictionary's own name always holds a complete file.
+  bool AddWord(std::string_view word);
+  bool DeleteWord(std::string_view word);
+
+  // Statistics, filled by CalcStatistics.
+  void CalcStatistics();
+  std::array<int32_t, 128> WordsByFirstLetter{};
+  std::array<int32_t, 256> WordsByLength{};
+  int32_t MinLength = 2147483647;
+  int32_t MaxLength = 0;
+
+ private:
+  bool IsValidWord(std::string_view word) const;
+  bool Rewrite(std::string_view word, bool add);
+  void Reload();
+
+  std::string FileName;
+  std::shared_ptr<const TlvLexiconData> Data;
+  int32_t WordCountValue = 0;  // from the last load or header read
+  TlvByteSet CharSetValue;
+};
+
+template <class F>
+void TlvLexicon::ForEachWord(uint8_t letter, F&& f) const {
+  if (!HasFirstLetter(letter)) return;
+  const TlvLexNode* n = Nodes();
+  char w[256];
+  int32_t i = FirstNodeOf(letter);
+  do {
+    const TlvLexNode& node = n[i];
+    w[node.Depth - 1] = static_cast<char>(node.Letter);
+    if (node.WordEnd) f(std::string_view(w, node.Depth));
+    ++i;
+  } while (i <= NodeCount() && n[i].Depth != 1);
+}
+
+template <class F>
+void TlvLexicon::ForEachWord(F&& f) const {
+  for (char c : FirstLetters()) ForEachWord(static_cast<uint8_t>(c), f);
+}
+
+}  // namespace glyphora
