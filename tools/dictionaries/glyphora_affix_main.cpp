@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <regex>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -16,10 +17,12 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: glyphora-affix [--suffix-depth 1|2] [--no-prefixes] [--max-append N]\n"
-    "                      [--drop-enclitics] [--keep-capitalised] AFF DIC [DIC...]\n"
+    "                      [--drop-enclitics] [--drop-append REGEX] [--keep-capitalised]\n"
+    "                      AFF DIC [DIC...]\n"
     "Writes every word form of the stems in DIC (expanded with the rules in AFF) to\n"
     "standard output, UTF-8, one per line. Stems with capitals (names) are left out\n"
-    "unless --keep-capitalised.\n";
+    "unless --keep-capitalised. --drop-append leaves out the suffix entries whose added\n"
+    "text matches the regular expression (ECMAScript syntax, searched).\n";
 
 int Usage(const std::string& problem) {
   if (!problem.empty()) std::cerr << "glyphora-affix: " << problem << "\n";
@@ -63,6 +66,14 @@ int main(int argc, char** argv) {
       limits.Prefixes = false;
     } else if (a == "--drop-enclitics") {
       limits.DropEnclitics = true;
+    } else if (a == "--drop-append") {
+      if (i + 1 >= argc) return Usage("--drop-append needs a regular expression");
+      limits.DropAppend = argv[++i];
+      try {
+        std::regex check(limits.DropAppend);
+      } catch (const std::regex_error&) {
+        return Usage("--drop-append: not a regular expression: " + limits.DropAppend);
+      }
     } else if (a == "--keep-capitalised") {
       limits.KeepCapitalised = true;
     } else if (a.size() > 1 && a[0] == '-') {

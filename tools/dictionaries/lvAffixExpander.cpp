@@ -4,6 +4,8 @@
 #include <set>
 #include <tuple>
 
+#include "tools/dictionaries/lvAffixText.h"
+
 namespace glyphora {
 
 namespace {
@@ -40,6 +42,12 @@ const std::u32string kEnclitics[] = {U"que", U"qve", U"ne", U"ve", U"ue"};
 
 TlvAffixExpander::TlvAffixExpander(const TlvAffixRules& rules, TlvExpansionLimits limits)
     : Rules(rules), Limits(limits) {
+  if (!Limits.DropAppend.empty()) {
+    const std::regex pattern(Limits.DropAppend);
+    for (const auto& [flag, entries] : Rules.Suffixes)
+      for (const auto& e : entries)
+        if (std::regex_search(ToUtf8(e.Append), pattern)) Dropped.insert(&e);
+  }
   if (!Limits.DropEnclitics) return;
   // An entry adding X + enclitic is dropped when the group also has the plain form X
   // (same strip and condition; X empty is the stem itself) and X + enclitic is not in

@@ -7,6 +7,7 @@
 // order, then prefixed forms.
 
 #include <functional>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@ struct TlvExpansionLimits {
   int MaxAppend = 1000;         // skip suffix entries that add more letters than this
   bool DropEnclitics = false;   // skip Latin -que/-ne/-ve entries (see lvAffixExpander.cpp)
   bool KeepCapitalised = false; // keep stems with capitals (German nouns); else they are names
+  std::string DropAppend;       // skip suffix entries whose added text matches this regex
 };
 
 class TlvAffixExpander {
@@ -51,7 +53,7 @@ class TlvAffixExpander {
 
   const TlvAffixRules& Rules;
   TlvExpansionLimits Limits;
-  std::set<const TlvAffixEntry*> Dropped;  // enclitic entries left out
+  std::set<const TlvAffixEntry*> Dropped;  // enclitic and DropAppend entries left out
 };
 
 }  // namespace glyphora

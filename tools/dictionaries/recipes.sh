@@ -57,8 +57,14 @@ recipe_SP() {
 recipe_IT() {
   TITLE="Italiano"; PACKAGES="hunspell-it"; LICENCE="GPL-3"
   SOURCE="hunspell-it $(pkg_version hunspell-it)"
-  # The prefixes are elided articles (l'..., dell'...); one suffix, no chains.
-  extract_words() { "$AFFIX" --no-prefixes --suffix-depth 1 "$H/it_IT.aff" "$H/it_IT.dic"; }
+  # Most prefixes are elided articles (l'..., dell'...), which are no words here. One
+  # suffix, no continuation, and no suffix entry that adds two enclitic pronouns
+  # (mangiarmelo, dandoglielo); an imperative with one pronoun (mangiatelo) stays.
+  extract_words() {
+    local chain='((^|[^aei])te|[tmcvs][aei]te|me|ce|ve|se|glie|mi|ti|ci|vi|si|lo|la|li|le|gli)'
+    chain+='(lo|la|li|le|ne|mi|ti|ci|vi|si|gli)$'
+    "$AFFIX" --no-prefixes --suffix-depth 1 --drop-append "$chain" "$H/it_IT.aff" "$H/it_IT.dic"
+  }
 }
 
 recipe_NL() {

@@ -72,8 +72,9 @@ int RunCheck(const TlvArgList& args, std::ostream& out, std::ostream& err) {
   const TlvLexNode* nodes = data->Nodes();
   std::string word;
   int32_t wordNumber = 0;
-  for (int32_t i = 1; i < data->NodeCount; ++i) {
+  for (int32_t i = 1; i <= data->NodeCount; ++i) {
     const TlvLexNode& n = nodes[i];
+    if (n.Depth == 1 && n.Letter == kEndMarkerLetter) break;
     word.resize(n.Depth);
     word[n.Depth - 1] = static_cast<char>(n.Letter);
     if (!spelling.Letters().test(n.Letter))
