@@ -24,7 +24,10 @@ key="$(
   } | sha256sum | cut -c1-16
 )"
 cached="$cache/$code-$key.lex"
+# Entries of this edition unused for 30 days (other recipes, older packages) go.
+find "$cache" -maxdepth 1 -name "$code-*.lex" ! -name "$code-$key.lex" -mtime +30 -delete
 if [ -s "$cached" ]; then
+  touch "$cached"
   cp "$cached" "$out.tmp" && mv "$out.tmp" "$out"
   echo "dictionary $code: from the cache ($cached)"
   exit 0
