@@ -172,6 +172,10 @@ TEST_F(LexiconToolTest, BadArgumentsGiveUsageAndExit2) {
     EXPECT_NE(Out.str().find("usage: glyphora-lexicon"), std::string::npos);
   }
   EXPECT_EQ(Run(RunExists, {(Dir / "missing.lex").string(), "ab"}), kExitError);
+  EXPECT_EQ(Run(RunBuild, {"--edition", "EN", "--title", "t", "--description", "d (EN)",
+                           (Dir / "missing.txt").string(), Lex}),
+            kExitError);
+  EXPECT_NE(Err.str().find("missing.txt"), std::string::npos) << Err.str();
 }
 
 TEST_F(LexiconToolTest, TheProgramDispatchesAndRejectsUnknownCommands) {
