@@ -30,7 +30,10 @@ recipe_EN() {
         [ -f "$s/$v-words.$n" ] && files+=("$s/$v-words.$n")
       done
     done
-    cat "${files[@]}" | iconv -f ISO-8859-1 -t UTF-8 | no_capitals
+    # Units, symbols and letter plurals filed as words (kb, khz, csch, bs) have no
+    # vowel; the real vowelless words are kept by name.
+    cat "${files[@]}" | iconv -f ISO-8859-1 -t UTF-8 | no_capitals |
+      grep -E '[aeiouy]|^(brr|brrr|crwths?|cwms?|hmm|nth|pfft|phpht|pht|pssts?|psts?|sh|shh|tsks?|tsktsks?|zzz)$'
   }
 }
 
