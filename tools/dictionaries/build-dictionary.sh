@@ -13,13 +13,13 @@ mkdir -p "$cache"
 
 # shellcheck source=recipes.sh
 source "$here/recipes.sh"
-NPM=""
+NPM=""; VOWELLESS_OK=""
 "recipe_$code"
 
 key="$(
   {
     cat "$here/recipes.sh" "$0" "$@"
-    echo "$code $TITLE $SOURCE $LICENCE $NPM"
+    echo "$code $TITLE $SOURCE $LICENCE $NPM $VOWELS $VOWELLESS_OK"
     for p in $PACKAGES; do echo "$p $(pkg_version "$p")"; done
   } | sha256sum | cut -c1-16
 )"
@@ -47,7 +47,7 @@ if [ -n "$NPM" ]; then
 fi
 
 start=$SECONDS
-extract_words > "$work/words.txt"
+extract_words | with_vowel > "$work/words.txt"
 "$LEXICON" build --edition "$code" --title "$TITLE" \
   --description "$SOURCE ($code) $LICENCE" "$work/words.txt" "$work/out.lex" > "$work/report.txt"
 sed "s/^/dictionary $code: /" "$work/report.txt"
