@@ -6,9 +6,9 @@
 // the command-line tool uses it alone.
 //
 // Board letters are those of TlvBasicBoard (upper-case code a tile, lower-case code a
-// blank). Rack letters are letter codes in either case, "?" a blank: the rack
-// {'R','E','T','I','N','A','?'} solved on an empty standard board gives as best result
-// the 7-tile word through the centre, e.g. "(H8 across) - 64 RETINaS".
+// blank). Rack letters are letter codes in either case, "?" a blank: with "retinas" in
+// the dictionary, the rack "RETINA?" on an empty standard board gives as best result
+// the word through the centre with the blank as its S, DisplayWord "RETINAs", 64 points.
 
 #include <array>
 #include <chrono>
