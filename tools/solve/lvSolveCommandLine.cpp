@@ -45,7 +45,7 @@ TlvSolveOptions ParseSolveOptions(const std::vector<std::string>& args) {
     else if (option == "--board") o.Board = value();
     else if (option == "--rack") { o.Rack = value(); o.RackGiven = true; }
     else if (option == "--layout") o.Layout = value();
-    else if (option == "--top") o.Top = static_cast<int>(ParseNumber(option, value(), 1, 1000000));
+    else if (option == "--top") o.Top = static_cast<int>(ParseNumber(option, value(), 0, 1000000));
     else if (option == "--json") o.Json = flag();
     else if (option == "--strategy") o.Strategy = flag();
     else if (option == "--skill") o.Skill = static_cast<int>(ParseNumber(option, value(), 2, 10));
@@ -92,7 +92,8 @@ Fill a board by random play:
                  parentheses: "RETINA?", "(CH)ORRO?".
 --layout FILE    a 225-byte board layout (values 0..9 premium codes, 10 no-go), row
                  by row; default the standard layout.
---top N          print the best N results (default 10; a search keeps at most 22).
+--top N          print the best N results (default 10; a search keeps at most 22;
+                 0 prints none, for timing with --repeat).
 --json           one JSON object per line instead of text.
 --strategy       rank as a computer seat (play-style rating) instead of pure score.
 --skill 2..10    scan 10 x skill per cent of the lines, in random order (default all).
