@@ -2,50 +2,36 @@
 // (goals: median at most 1 s and 200 ms), and the pure-score search on the generated
 // puzzle positions.
 //
-// The dictionary comes from GLYPHORA_BENCH_LEXICON, else build/Lexicons/English.lex.
-// When neither exists, an English dictionary is made from the system word list
-// /usr/share/dict/american-english-large (lower-case words of 2 to 15 letters a..z)
-// in a temporary file; without that either, the benchmarks are skipped.
+// The dictionary comes from GLYPHORA_BENCH_LEXICON, else build/Lexicons/English.lex,
+// else the system's American English word list made into a dictionary (see
+// bench_support.h); the benchmarks are skipped when there is none.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <set>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "game/lvPuzzleSolver.h"
-#include "lexicon/lvLexiconFile.h"
 
 namespace glyphora {
 namespace {
 
 constexpr int kSeeds = 20;
 
-std::string WordListLexicon(const std::string& wordList) {
-  std::ifstream in(wordList);
-  if (!in) return {};
-  std::set<std::string> words;
-  for (std::string w; std::getline(in, w);) {
-    if (w.size() >= 2 && w.size() <= 15 && std::all_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
-      words.insert(w);
-  }
-  const std::string path = (std::filesystem::temp_directory_path() / "glyphora-bench-english.lex").string();
-  std::ofstream(path, std::ios::binary) << BuildLexiconImage("English", "System word list (EN)", {words.begin(), words.end()});
-  std::cerr << "bench_solver: " << words.size() << " words from " << wordList << "\n";
-  return path;
-}
-
+// $GLYPHORA_BENCH_LEXICON, else the built English dictionary, else one made from the
+// system word list.
 const std::string& LexiconPath() {
   static const std::string path = [] {
     const char* env = std::getenv("GLYPHORA_BENCH_LEXICON");
-    const std::string given = env && *env ? env : "build/Lexicons/English.lex";
-    if (std::filesystem::is_regular_file(given)) return given;
-    std::cerr << "bench_solver: no dictionary at " << given << "\n";
-    return WordListLexicon("/usr/share/dict/american-english-large");
+    if (env && *env) return std::string(env);
+    const std::string built = "build/Lexicons/English.lex";
+    if (std::filesystem::is_regular_file(built)) return built;
+    std::cerr << "bench_solver: no dictionary at " << built << "; using the system word list\n";
+    return bench::EnglishLexicon();
   }();
   return path;
 }
@@ -66,7 +52,7 @@ struct Rig {
 };
 
 bool Skip(benchmark::State& state) {
-  if (!LexiconPath().empty()) return false;
+  if (std::filesystem::is_regular_file(LexiconPath())) return false;
   state.SkipWithError("no dictionary: set GLYPHORA_BENCH_LEXICON to a .lex file");
   return true;
 }

@@ -24,6 +24,14 @@ struct TlvLetterMask {
   uint64_t Bits[2] = {0, 0};
   bool Has(uint8_t c) const { return (Bits[c >> 6] >> (c & 63)) & 1; }
   void Set(uint8_t c) { Bits[c >> 6] |= uint64_t{1} << (c & 63); }
+  void Clear(uint8_t c) { Bits[c >> 6] &= ~(uint64_t{1} << (c & 63)); }
+  TlvLetterMask operator&(const TlvLetterMask& o) const { return TlvLetterMask{{Bits[0] & o.Bits[0], Bits[1] & o.Bits[1]}}; }
+  // The highest letter in the set, -1 when empty.
+  int Highest() const {
+    if (Bits[1]) return 127 - __builtin_clzll(Bits[1]);
+    if (Bits[0]) return 63 - __builtin_clzll(Bits[0]);
+    return -1;
+  }
   static TlvLetterMask All() { return TlvLetterMask{{~uint64_t{0}, ~uint64_t{0}}}; }
 };
 

@@ -15,10 +15,15 @@ namespace {
 class LineWalk {
  public:
   LineWalk(TlvVexletEngine& engine, TlvSearchContext& context, int line, uint8_t direction)
-      : E(engine), C(context), Node(engine.Lexicon.Nodes()), Line(engine.GameLine.Line),
+      : E(engine), C(context), Node(engine.Lexicon.Nodes()), Data(engine.Lexicon.SharedData().get()), Line(engine.GameLine.Line),
         Length(static_cast<int>(Line.size())), LineIndex(line), Direction(direction) {
-    for (int i = 0; i < 128; ++i) Count[i] = C.RackCount[i];
+    for (int i = 0; i < 128; ++i) {
+      Count[i] = C.RackCount[i];
+      if (Count[i]) Remaining.Set(static_cast<uint8_t>(i));
+      RackSize += Count[i];
+    }
     Blanks = C.Blanks;
+    RackSize += Blanks;
   }
 
   void FromLetter(int start, int minLength) {
@@ -57,6 +62,11 @@ class LineWalk {
     const char cell = Line[p - 1];
     if (cell != E.GameLine.LexEmpty) {
       const uint8_t want = static_cast<uint8_t>(cell);
+      if (d <= 3 && want < 128) {
+        const int32_t j = Jump(d, want);
+        if (j) Visit(j, d, want, false);
+        return;
+      }
       for (; i != 0 && Node[i].Depth == d; i = Node[i].Next) {
         if (Node[i].Letter == want) {
           Visit(i, d, want, false);
@@ -66,7 +76,27 @@ class LineWalk {
       }
       return;
     }
-    for (; i != 0 && Node[i].Depth == d; i = Node[i].Next) TryTile(i, d);
+    // An empty cell takes a rack tile: none left, or none the cross word allows, ends
+    // the walk here; without a blank the siblings past the highest usable letter are skipped.
+    if (Used >= E.GameLine.MaxTiles || Used >= RackSize) return;
+    int highest = 127;
+    if (Blanks == 0) {
+      TlvLetterMask usable = Remaining;
+      const TlvSquareCross& cross = C.Cross[Direction][Square(d)];
+      if (cross.Has) usable = usable & cross.Allowed;
+      highest = usable.Highest();
+      if (highest < 0) return;
+      if (d <= 3) {
+        // Near the top of the tree siblings lie far apart: jump to each usable letter.
+        for (int half = 0; half < 2; ++half)
+          for (uint64_t bits = usable.Bits[half]; bits; bits &= bits - 1) {
+            const uint8_t x = static_cast<uint8_t>(half * 64 + __builtin_ctzll(bits));
+            if (const int32_t j = Jump(d, x)) TryTile(j, d);
+          }
+        return;
+      }
+    }
+    for (; i != 0 && Node[i].Depth == d && Node[i].Letter <= highest; i = Node[i].Next) TryTile(i, d);
   }
 
   // Lays a rack tile (a real one first, else a blank) as node i's letter on an empty cell.
@@ -77,11 +107,11 @@ class LineWalk {
     if (cross.Has && !cross.Allowed.Has(x)) return;
     if (Used + 1 > E.GameLine.MaxTiles) return;
     if (Count[x] > 0) {
-      --Count[x];
+      if (--Count[x] == 0) Remaining.Clear(x);
       ++Used;
       Visit(i, d, static_cast<uint8_t>((x & 0xDF) | 0x80), true);
       --Used;
-      ++Count[x];
+      if (Count[x]++ == 0) Remaining.Set(x);
     } else if (Blanks > 0) {
       --Blanks;
       ++Used;
@@ -91,8 +121,15 @@ class LineWalk {
     }
   }
 
+  // The node of letter x at depth 2 or 3 below the path's letters.
+  int32_t Jump(int d, uint8_t x) const {
+    return d == 2 ? Data->Child2(Path[0], x) : Data->Child3(Path[0], Path[1], x);
+  }
+
   void Visit(int32_t i, int d, uint8_t ch, bool isNew) {
+    if (Node[i].Longest < MinLength) return;  // no word through here is long enough
     Word[d - 1] = ch;
+    Path[d - 1] = Node[i].Letter;
     const int p = Start + d - 1;
     if (Node[i].WordEnd && d >= MinLength &&
         (p + 1 > Length || Line[p] == E.GameLine.LexEmpty || Line[p] == E.GameLine.LexNoGo))
@@ -164,6 +201,7 @@ class LineWalk {
   TlvVexletEngine& E;
   TlvSearchContext& C;
   const TlvLexNode* Node;
+  const TlvLexiconData* Data;
   const std::string& Line;
   const int Length;
   const int LineIndex;
@@ -172,8 +210,11 @@ class LineWalk {
   int MinLength = 0;
   int Used = 0;
   int Blanks = 0;
+  int RackSize = 0;           // tiles that can be laid (letters of codes below 128 and blanks)
+  TlvLetterMask Remaining;    // letters with a real tile left
   uint8_t Count[128];
   uint8_t Word[256];
+  uint8_t Path[256];  // node letters along the walk
 };
 
 }  // namespace

@@ -24,6 +24,8 @@ TlvVexletEngine::TlvVexletEngine(const TlvLanguageManager& language, TlvRandom& 
 
 TlvVexletEngine::~TlvVexletEngine() = default;
 
+void TlvVexletEngine::ForgetSearchTables() { Context.reset(); }
+
 void TlvVexletEngine::LoadLexicon(const std::string& file) {
   Lexicon.SetLexFileName(file);
   Context.reset();

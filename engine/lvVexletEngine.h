@@ -52,6 +52,9 @@ class TlvVexletEngine {
   // Clears Results, then adds the human's word when every cross word is valid.
   void EvaluatePlayedWord(const TlvPersonPlayWord& record);
   void ScoreMove(TlvScanResult& result) const;
+  // The per-position tables are kept while the board, dictionary and rack stay the same;
+  // this drops them (benchmarks measure a search on a position seen for the first time).
+  void ForgetSearchTables();
   int TripleWordLookout(const TlvScanResult& result) const;
 
   TlvBasicBoard* Board = nullptr;  // not owned

@@ -31,8 +31,11 @@ void TlvBasicBoard::SetLetter(int row, int col, uint8_t ch) {
   std::string& cell = Cells[Index(row, col)];
   ++ChangeCount;
   if (ch == 0) {
-    if (!cell.empty()) cell.pop_back();
-    if (TileCount > 0) --TileCount;
+    // Removing from an empty square changes nothing (the count stays exact).
+    if (!cell.empty()) {
+      cell.pop_back();
+      if (TileCount > 0) --TileCount;
+    }
   } else if (ch == static_cast<uint8_t>(NoGoChar)) {
     TileCount = std::max(0, TileCount - static_cast<int>(cell.size()));
     cell.assign(1, NoGoChar);

@@ -32,7 +32,7 @@ class TlvBasicBoard {
   int ColCount() const { return kBoardSize; }
 
   uint8_t GetLetter(int row, int col) const;  // top of the square's stack, or 0
-  // 0 removes the top letter; NoGoChar clears the square into a no-go mark;
+  // 0 removes the top letter (nothing on an empty square); NoGoChar clears the square into a no-go mark;
   // anything else is put on top of the square.
   void SetLetter(int row, int col, uint8_t ch);
   char GetPremium(int row, int col) const { return Premium[Index(row, col)]; }
