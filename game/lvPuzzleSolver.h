@@ -74,6 +74,10 @@ class TlvPuzzleSolver {
   // The best-scoring placements of the rack: pure score, every line scanned. Fills
   // Results(); false (and nothing searched) when the rack is empty.
   bool Solve();
+  bool Solve(std::string_view rack) {
+    SetRack(rack);
+    return Solve();
+  }
   const TlvScanResultsList& Results() const { return Engine.Results; }
 
   // A random position and rack with one clearly best answer. On success the board
