@@ -37,7 +37,7 @@ class EBookBoardError : public std::runtime_error {
 int EditionOfDescription(std::string_view description);
 
 // What FillRandomBoard hands back: no square to highlight (column and row 100) and
-// the letters left on the rack.
+// the letters left on the rack (lower-case codes, "?" per blank).
 struct TlvFillResult {
   int Column = 100;
   int Row = 100;
