@@ -87,6 +87,69 @@ bool IsBoardLetter(const TlvBasicBoard& board, int row, int col) {
 
 }  // namespace
 
+namespace {
+
+// Walks every path of the tree the rack can spell from an empty start (the first letter
+// as a line fit allows it, then any rack tile, a real one before a blank).
+class PrefixWalk {
+ public:
+  PrefixWalk(TlvSearchContext& context, const TlvLexicon& lexicon, int depthLimit)
+      : C(context), Node(lexicon.Nodes()), Limit(depthLimit) {
+    for (int i = 0; i < 128; ++i) Count[i] = C.RackCount[i];
+    Blanks = C.Blanks;
+  }
+  void From(int32_t i) { Take(i, 1); }
+
+ private:
+  void Take(int32_t i, int d) {
+    const uint8_t x = Node[i].Letter;
+    if (!C.Placeable.Has(x)) return;
+    if (Count[x] > 0) {
+      --Count[x];
+      Enter(i, d);
+      ++Count[x];
+    } else if (Blanks > 0) {
+      --Blanks;
+      Enter(i, d);
+      ++Blanks;
+    }
+  }
+  void Enter(int32_t i, int d) {
+    Path[d - 1] = Node[i].Letter;
+    TlvRackPrefix prefix{i, {}};
+    std::copy(Path, Path + d, prefix.Letters);
+    C.Prefixes[d].push_back(prefix);
+    if (d >= Limit || Node[i + 1].Depth != d + 1) return;
+    for (int32_t j = i + 1; j != 0 && Node[j].Depth == d + 1; j = Node[j].Next) Take(j, d + 1);
+  }
+
+  TlvSearchContext& C;
+  const TlvLexNode* Node;
+  const int Limit;
+  int Count[128];
+  int Blanks = 0;
+  uint8_t Path[8] = {};
+};
+
+}  // namespace
+
+void TlvSearchContext::PreparePrefixes(TlvVexletEngine& engine) {
+  for (auto& list : Prefixes) list.clear();
+  const TlvLexiconChars& rack = engine.GameLine.Rack;
+  if (!engine.Lexicon.Nodes() || rack.SortedLetters.empty()) return;
+  int tiles = Blanks;
+  for (uint8_t n : RackCount) tiles += n;
+  const int limit = std::min({tiles, engine.GameLine.MaxTiles, 7});
+  if (limit < 1) return;
+  PrefixWalk walk(*this, engine.Lexicon, limit);
+  const std::string& candidates = rack.HasWild ? engine.Lexicon.FirstLetters() : rack.DistinctLetters;
+  for (char c : candidates) {
+    const uint8_t letter = static_cast<uint8_t>(c);
+    if (c == rack.WildChar || !engine.Lexicon.HasFirstLetter(letter)) continue;
+    walk.From(engine.Lexicon.FirstNodeOf(letter));
+  }
+}
+
 void TlvSearchContext::Prepare(TlvVexletEngine& engine) {
   const TlvBasicBoard& board = *engine.Board;
   const void* lexiconData = engine.Lexicon.SharedData().get();
@@ -113,16 +176,18 @@ void TlvSearchContext::Prepare(TlvVexletEngine& engine) {
     }
   }
   if (Blanks > 0) Placeable = TlvLetterMask::All();
+  PreparePrefixes(engine);
 
   for (int r = 0; r < kBoardSize; ++r)
     for (int c = 0; c < kBoardSize; ++c) {
       const int sq = r * kBoardSize + c;
       TripleWord[sq] = board.GetPremium(r, c) == '4';
       for (uint8_t dir = 0; dir < 2; ++dir) {
-        Lookout[dir][sq] = static_cast<int8_t>(SquareLookout(board, r, c, dir));
         TlvSquareCross& cross = Cross[dir][sq];
         cross = TlvSquareCross{};
-        if (board.GetLetter(r, c) != 0) continue;
+        Lookout[dir][sq] = 0;
+        if (board.GetLetter(r, c) != 0) continue;  // only empty squares take new tiles
+        Lookout[dir][sq] = static_cast<int8_t>(SquareLookout(board, r, c, dir));
         // The cross word runs down the column for an across move, along the row otherwise.
         const int dr = dir == 0 ? 1 : 0, dc = dir == 0 ? 0 : 1;
         std::string before, after;

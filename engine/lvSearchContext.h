@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/lvScoring.h"
 #include "game/lvBasicBoard.h"
@@ -43,6 +44,13 @@ struct TlvSquareCross {
   int Start = 0;              // row (across move) or column (down move) where it begins
 };
 
+// A word beginning the rack can lay on empty cells: the node of its last letter and the
+// letters (as node letters) that lead there.
+struct TlvRackPrefix {
+  int32_t Node;
+  uint8_t Letters[7];
+};
+
 struct TlvSearchContext {
   void Prepare(TlvVexletEngine& engine);
   // Scans one line as the reference scan does and adds its results to engine.Results.
@@ -62,6 +70,12 @@ struct TlvSearchContext {
   std::array<uint8_t, 128> RackCount{};  // real tiles by letter code
   int Blanks = 0;
   TlvLetterMask Placeable;  // letters a rack tile can be laid as (all with a blank)
+  // Every word beginning the rack can lay from an empty start, by length, in dictionary
+  // order: starts that must cover empty cells before they touch anything share them.
+  std::vector<TlvRackPrefix> Prefixes[8];
+
+ private:
+  void PreparePrefixes(TlvVexletEngine& engine);
 };
 
 }  // namespace glyphora

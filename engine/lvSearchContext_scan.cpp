@@ -32,6 +32,41 @@ class LineWalk {
     if (E.Lexicon.HasFirstLetter(letter)) Visit(E.Lexicon.FirstNodeOf(letter), 1, letter, false);
   }
 
+  // A start that must cover empty, untouched cells before its first contact: every rack
+  // prefix of that length, then the walk goes on from the contact cell.
+  void FromPrefixes(int start, int minLength) {
+    if (minLength < 2 || minLength > 8 || C.Prefixes[minLength - 1].empty()) {
+      if (minLength < 2) FromEmpty(start, minLength);
+      return;
+    }
+    Begin(start, minLength);
+    const int depth = minLength - 1;
+    for (const TlvRackPrefix& prefix : C.Prefixes[depth]) {
+      if (Node[prefix.Node].Longest < minLength) continue;
+      // Lay the prefix as the walk would: a real tile before a blank, letter by letter.
+      bool blank[8];
+      for (int k = 0; k < depth; ++k) {
+        const uint8_t x = prefix.Letters[k];
+        Path[k] = x;
+        blank[k] = Count[x] == 0;
+        if (!blank[k]) {
+          if (--Count[x] == 0) Remaining.Clear(x);
+          Word[k] = static_cast<uint8_t>((x & 0xDF) | 0x80);
+        } else {
+          --Blanks;
+          Word[k] = static_cast<uint8_t>(x | 0x80);
+        }
+      }
+      Used = depth;
+      if (Node[prefix.Node + 1].Depth == minLength) Run(prefix.Node + 1, minLength);
+      for (int k = 0; k < depth; ++k) {
+        const uint8_t x = prefix.Letters[k];
+        if (blank[k]) ++Blanks;
+        else if (Count[x]++ == 0) Remaining.Set(x);
+      }
+    }
+  }
+
   void FromEmpty(int start, int minLength) {
     Begin(start, minLength);
     const TlvLexiconChars& rack = E.GameLine.Rack;
@@ -241,7 +276,7 @@ void TlvSearchContext::ScanLine(TlvVexletEngine& engine, int line, uint8_t direc
     if (fromLetter)
       walk.FromLetter(p, minLength);
     else
-      walk.FromEmpty(p, minLength);
+      walk.FromPrefixes(p, minLength);
   }
 }
 

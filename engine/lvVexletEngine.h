@@ -41,8 +41,8 @@ class TlvVexletEngine {
   TlvVexletEngine(const TlvVexletEngine&) = delete;
   TlvVexletEngine& operator=(const TlvVexletEngine&) = delete;
 
-  // Loads another dictionary (and sets its character set to the edition's letters when
-  // `charSet` is given).
+  // Loads another dictionary. The caller then sets Lexicon's character set to the
+  // edition's letters (Language.EditionLetterSet), as the dictionary book does.
   void LoadLexicon(const std::string& file);
 
   // Fills Results with the moves of the rack (lower-case codes, "?" per blank).

@@ -1,7 +1,5 @@
 #include "game/lvBasicBoard.h"
 
-#include <cassert>
-
 #include "game/lvBoardLayout.h"
 
 namespace glyphora {
@@ -21,32 +19,28 @@ TlvBasicBoard::TlvBasicBoard() {
   for (int i = 0; i < kBoardSquares; ++i) Premium[i] = LayoutValueToPremium(standard[i]);
 }
 
-uint8_t TlvBasicBoard::GetLetter(int row, int col) const {
-  assert(row >= 0 && row < kBoardSize && col >= 0 && col < kBoardSize && "board square out of range");
-  const std::string& cell = Cells[Index(row, col)];
-  return cell.empty() ? 0 : static_cast<uint8_t>(cell.back());
-}
-
 void TlvBasicBoard::SetLetter(int row, int col, uint8_t ch) {
   std::string& cell = Cells[Index(row, col)];
   ++ChangeCount;
   if (ch == 0) {
-    // Removing from an empty square changes nothing (the count stays exact).
+    // TileCount counts occupied squares: it drops when the square becomes empty.
     if (!cell.empty()) {
       cell.pop_back();
-      if (TileCount > 0) --TileCount;
+      if (cell.empty() && TileCount > 0) --TileCount;
     }
   } else if (ch == static_cast<uint8_t>(NoGoChar)) {
-    TileCount = std::max(0, TileCount - static_cast<int>(cell.size()));
+    if (!cell.empty() && cell.back() != NoGoChar && TileCount > 0) --TileCount;
     cell.assign(1, NoGoChar);
   } else {
     if (cell.empty()) ++TileCount;
     if (cell.size() < 255) cell.push_back(static_cast<char>(ch));
   }
+  Top[Index(row, col)] = cell.empty() ? 0 : static_cast<uint8_t>(cell.back());
 }
 
 void TlvBasicBoard::ClearLetters() {
   for (std::string& cell : Cells) cell.clear();
+  Top.fill(0);
   TileCount = 0;
   ++ChangeCount;
 }

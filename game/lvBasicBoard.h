@@ -31,9 +31,11 @@ class TlvBasicBoard {
   int RowCount() const { return kBoardSize; }
   int ColCount() const { return kBoardSize; }
 
-  uint8_t GetLetter(int row, int col) const;  // top of the square's stack, or 0
-  // 0 removes the top letter (nothing on an empty square); NoGoChar clears the square into a no-go mark;
-  // anything else is put on top of the square.
+  // Top of the square's stack, or 0.
+  uint8_t GetLetter(int row, int col) const { return Top[Index(row, col)]; }
+  // 0 removes the top letter (nothing on an empty square); NoGoChar clears the square
+  // into a no-go mark; anything else is put on top of the square. TileCount is the
+  // number of squares holding letters.
   void SetLetter(int row, int col, uint8_t ch);
   char GetPremium(int row, int col) const { return Premium[Index(row, col)]; }
   void SetPremium(int row, int col, char code) {
@@ -69,6 +71,7 @@ class TlvBasicBoard {
   std::string NeighbourText(int line, int side, bool rows) const;
 
   std::array<std::string, kBoardSquares> Cells;
+  std::array<uint8_t, kBoardSquares> Top{};  // the top letter of every stack, for fast reads
   std::array<char, kBoardSquares> Premium;
   uint32_t ChangeCount = 0;
 };

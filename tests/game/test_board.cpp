@@ -21,6 +21,14 @@ TEST(Board, LettersAndTileCount) {
   EXPECT_EQ(board.TileCount, 1);
   board.SetLetter(3, 5, '#');  // a no-go mark drops the letters the square held
   EXPECT_EQ(board.TileCount, 0);
+  board.SetLetter(0, 0, 'A');  // a stack is one occupied square
+  board.SetLetter(0, 0, 'B');
+  EXPECT_EQ(board.TileCount, 1);
+  board.SetLetter(0, 0, 0);
+  EXPECT_EQ(board.TileCount, 1);
+  EXPECT_EQ(board.GetLetter(0, 0), 'A');
+  board.SetLetter(0, 0, 0);
+  EXPECT_EQ(board.TileCount, 0);
   board.ClearLetters();
   EXPECT_EQ(board.GetLetter(3, 5), 0);
 }
