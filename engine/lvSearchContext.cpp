@@ -116,11 +116,15 @@ class PrefixWalk {
   }
   void Enter(int32_t i, int d) {
     Path[d - 1] = Node[i].Letter;
-    TlvRackPrefix prefix{i, {}};
-    std::copy(Path, Path + d, prefix.Letters);
-    C.Prefixes[d].push_back(prefix);
-    if (d >= Limit || Node[i + 1].Depth != d + 1) return;
-    for (int32_t j = i + 1; j != 0 && Node[j].Depth == d + 1; j = Node[j].Next) Take(j, d + 1);
+    const size_t at = C.Prefixes[d].size();
+    C.Prefixes[d].push_back(TlvRackPrefix{i, {}, {}});
+    std::copy(Path, Path + d, C.Prefixes[d][at].Letters);
+    TlvLetterMask children;
+    for (int32_t j = i + 1; j != 0 && Node[j].Depth == d + 1; j = Node[j].Next) {
+      children.Set(Node[j].Letter);
+      if (d < Limit) Take(j, d + 1);
+    }
+    C.Prefixes[d][at].Children = children;
   }
 
   TlvSearchContext& C;

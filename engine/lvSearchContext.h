@@ -27,6 +27,7 @@ struct TlvLetterMask {
   void Set(uint8_t c) { Bits[c >> 6] |= uint64_t{1} << (c & 63); }
   void Clear(uint8_t c) { Bits[c >> 6] &= ~(uint64_t{1} << (c & 63)); }
   TlvLetterMask operator&(const TlvLetterMask& o) const { return TlvLetterMask{{Bits[0] & o.Bits[0], Bits[1] & o.Bits[1]}}; }
+  bool Any() const { return (Bits[0] | Bits[1]) != 0; }
   // The highest letter in the set, -1 when empty.
   int Highest() const {
     if (Bits[1]) return 127 - __builtin_clzll(Bits[1]);
@@ -49,6 +50,7 @@ struct TlvSquareCross {
 struct TlvRackPrefix {
   int32_t Node;
   uint8_t Letters[7];
+  TlvLetterMask Children;  // letters that can follow
 };
 
 struct TlvSearchContext {

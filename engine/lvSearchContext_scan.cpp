@@ -41,8 +41,17 @@ class LineWalk {
     }
     Begin(start, minLength);
     const int depth = minLength - 1;
+    // The contact cell: its letter, or the letters its cross word and the rack allow.
+    const char contact = Line[start + depth - 1];
+    TlvLetterMask next;
+    if (contact != E.GameLine.LexEmpty) {
+      next.Set(static_cast<uint8_t>(contact) & 0x7F);
+    } else {
+      const TlvSquareCross& cross = C.Cross[Direction][Square(minLength)];
+      next = cross.Has ? (C.Placeable & cross.Allowed) : C.Placeable;
+    }
     for (const TlvRackPrefix& prefix : C.Prefixes[depth]) {
-      if (Node[prefix.Node].Longest < minLength) continue;
+      if (!(prefix.Children & next).Any() || Node[prefix.Node].Longest < minLength) continue;
       // Lay the prefix as the walk would: a real tile before a blank, letter by letter.
       bool blank[8];
       for (int k = 0; k < depth; ++k) {
