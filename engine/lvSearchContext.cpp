@@ -9,7 +9,7 @@ int SquareLookout(const TlvBasicBoard& board, int row, int col, uint8_t directio
   const int dr = direction == 0 ? 1 : 0;  // across moves look up and down the column
   const int dc = direction == 0 ? 0 : 1;
   auto walk = [&](int sign, bool first, bool& stopAll) {
-    for (int d = 1;; ++d) {
+    for (int d = 1; d <= 6; ++d) {  // a triple-word square 7 or more away costs nothing
       const int r = row + sign * d * dr, c = col + sign * d * dc;
       if (r < 0 || r >= kBoardSize || c < 0 || c >= kBoardSize) return 0;
       const char premium = board.GetPremium(r, c);
@@ -17,8 +17,9 @@ int SquareLookout(const TlvBasicBoard& board, int row, int col, uint8_t directio
         if (first && d == 1) stopAll = true;
         return 0;
       }
-      if (premium == '4') return std::min(0, d - 7);
+      if (premium == '4') return d - 7;
     }
+    return 0;
   };
   bool stop = false;
   const int before = walk(-1, true, stop);
@@ -182,6 +183,10 @@ void TlvSearchContext::Prepare(TlvVexletEngine& engine) {
   if (Blanks > 0) Placeable = TlvLetterMask::All();
   PreparePrefixes(engine);
 
+  for (int i = 0; i < kBoardSize; ++i) {
+    LineTexts[0][i] = {LowerWord(board.RowText(i)), board.NeighbourRowText(i, 0), board.NeighbourRowText(i, 1)};
+    LineTexts[1][i] = {LowerWord(board.ColumnText(i)), board.NeighbourColumnText(i, 0), board.NeighbourColumnText(i, 1)};
+  }
   for (int r = 0; r < kBoardSize; ++r)
     for (int c = 0; c < kBoardSize; ++c) {
       const int sq = r * kBoardSize + c;

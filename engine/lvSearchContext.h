@@ -69,6 +69,11 @@ struct TlvSearchContext {
   std::array<TlvSquareCross, kBoardSquares> Cross[2];
   std::array<int8_t, kBoardSquares> Lookout[2];
   std::array<bool, kBoardSquares> TripleWord{};
+  // Each line's text (lower case) and its neighbours' texts, as the line fit reads them.
+  struct LineText {
+    std::string Line, Before, After;
+  };
+  LineText LineTexts[2][kBoardSize];
   std::array<uint8_t, 128> RackCount{};  // real tiles by letter code
   int Blanks = 0;
   TlvLetterMask Placeable;  // letters a rack tile can be laid as (all with a blank)

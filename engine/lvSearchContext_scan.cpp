@@ -266,16 +266,10 @@ class LineWalk {
 void TlvSearchContext::ScanLine(TlvVexletEngine& engine, int line, uint8_t direction) {
   TlvLexiconGameLine& gl = engine.GameLine;
   if (!engine.Lexicon.Nodes() || gl.Rack.SortedLetters.empty()) return;
-  const TlvBasicBoard& board = *engine.Board;
-  if (direction == 0) {
-    gl.SetLineAbove(board.NeighbourRowText(line, 0));
-    gl.SetLineBelow(board.NeighbourRowText(line, 1));
-    gl.SetLine(LowerWord(board.RowText(line)));
-  } else {
-    gl.SetLineAbove(board.NeighbourColumnText(line, 0));
-    gl.SetLineBelow(board.NeighbourColumnText(line, 1));
-    gl.SetLine(LowerWord(board.ColumnText(line)));
-  }
+  const LineText& texts = LineTexts[direction][line];
+  gl.SetLineAbove(texts.Before);
+  gl.SetLineBelow(texts.After);
+  gl.SetLine(texts.Line);
   LineWalk walk(engine, *this, line, direction);
   const int length = static_cast<int>(gl.Line.size());
   for (int p = 1; p <= length - 1; ++p) {

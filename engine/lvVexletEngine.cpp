@@ -24,7 +24,9 @@ TlvVexletEngine::TlvVexletEngine(const TlvLanguageManager& language, TlvRandom& 
 
 TlvVexletEngine::~TlvVexletEngine() = default;
 
-void TlvVexletEngine::ForgetSearchTables() { Context.reset(); }
+void TlvVexletEngine::ForgetSearchTables() {
+  if (Context) Context->Board = nullptr;
+}
 
 void TlvVexletEngine::LoadLexicon(const std::string& file) {
   Lexicon.SetLexFileName(file);
