@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/lvNoCase.h"
+
 namespace glyphora {
 
 // Bad data in a settings file, or a value read with the wrong type. The message names
@@ -68,7 +70,5 @@ class TlvIniFile {
  private:
   std::vector<TlvIniSection> Sections;
 };
-
-bool SameTextNoCase(const std::string& a, const std::string& b);
 
 }  // namespace glyphora
