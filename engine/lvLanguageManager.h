@@ -12,6 +12,7 @@
 // strings in the edition's or interface language's code page (1250..1253); the
 // *Utf8 helpers convert them for drawing and for the command-line tools.
 
+#include <array>
 #include <bitset>
 #include <cstdint>
 #include <functional>
@@ -20,6 +21,7 @@
 
 #include "engine/lvTileDefinitions.h"
 #include "lexicon/lvLexicon.h"
+#include "platform/lvCodePage.h"
 
 namespace glyphora {
 
@@ -55,6 +57,7 @@ class TlvLanguageManager {
 
   // Switches the edition (1..15): repeats the keyboard test, and when the edition
   // changes copies its tile table, rebuilds the derived strings and fires OnEditionChange.
+  // Example (EN): TileLetters "?abc...z", TileBag "??aaaaaaaaabbcc...z" (100 bytes).
   void SetEdition(int edition);
 
   // Interface text id n + 1000 * InstalledLanguage, in the language's code page.
@@ -62,13 +65,20 @@ class TlvLanguageManager {
   std::string LoadTextUtf8(int n) const;
 
   int TileValue(uint8_t c) const;  // c: a letter of the edition (either case) or '?'
-  int TileBias(uint8_t c) const;
+  int TileBias(uint8_t c) const;    // TileValue('?') == 0, TileBias('?') == -10
 
+  // Letter coding of the current edition (displays in its code page). Spanish examples:
+  //   EncodeWord("chorro") == "boso"            CH=66, O=79, RR=83 in lower case
+  //   DecodeWord("boso", true) == "(ch)o(rr)o"  DecodeWord("BOSO", false) == "CHORRO"
+  //   CodeToDisplay('B') == "CH", CodeToDisplay('b') == "ch", CharToCode('\xF1') == 'n' (ñ)
+  // Swedish: CodeToDisplay('{') == "\xE5" (å), CharToCode('\xC4') == 92 (Ä -> '\\').
   std::string CodeToDisplay(uint8_t c) const;
   std::string DecodeWord(std::string_view word, bool bracketDigraphs) const;
-  std::string EncodeWord(std::string_view text) const;
+  std::string EncodeWord(std::string_view text) const;  // text in lower case
   uint8_t CharToCode(uint8_t ch) const;
-  uint8_t KeyToChar(int virtualKey) const;  // 0 when the key gives no letter
+  // Windows virtual key ('0'..'9', 'A'..'Z', 186..223) -> the character of the edition's
+  // built-in key map in its code page (EN's map for LT); 0 when the key gives no letter.
+  uint8_t KeyToChar(int virtualKey) const;
   uint8_t DisplayUpCase(uint8_t ch) const;
   uint8_t DisplayLowCase(uint8_t ch) const;
 
@@ -96,12 +106,21 @@ class TlvLanguageManager {
   std::function<void(TlvLanguageManager& sender)> OnEditionChange;
 
  private:
-  void DetectKeyboard();
-  int RowOf(uint8_t c) const;
+  void DetectKeyboard();                  // sets KeyboardLanguage
+  bool KeyboardSuits(int edition) const;  // the suitability matrix
+  void RebuildDerived();
+  int RowOf(uint8_t c) const;  // 1-based row of a letter code (either case) or '?'; 0: none
+  std::string RowUpper(int row) const;  // display up to its first 0 byte
+  std::string RowLower(int row) const;
+  uint8_t LowerDisplayToCode(uint8_t ch) const;  // row lookup of EncodeWord; 0: none
+  std::string EncodeDigraphWord(std::string_view text) const;
 
   TlvLanguageEnvironment Env;
   int RowCount = 0;
   TlvTileTable Table{};
+  std::array<uint8_t, 256> RowIndex{};  // letter code (either case) or '?' -> row; 0: none
+  TlvCodePage TextCodePage{1252};
+  TlvCodePage TileCodePage{1252};
 };
 
 }  // namespace glyphora

@@ -1,0 +1,236 @@
+#include "lexicon/lvLexiconFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <vector>
+
+namespace glyphora {
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& file, size_t offset, const std::string& what) {
+  throw ELexException("Lexicon file " + file + ", byte " + std::to_string(offset) + ": " + what);
+}
+
+// Reads one header line ending in CR LF, LF or CR; returns the offset after it.
+size_t ReadLine(std::string_view image, size_t pos, std::string& line) {
+  size_t end = pos;
+  while (end < image.size() && image[end] != '\r' && image[end] != '\n') ++end;
+  line.assign(image.substr(pos, std::min<size_t>(end - pos, 255)));
+  if (end < image.size() && image[end] == '\r') ++end;
+  if (end < image.size() && image[end] == '\n') ++end;
+  return end;
+}
+
+bool ParseDigits(std::string_view s, int32_t& value) {
+  if (s.empty()) return false;
+  int64_t v = 0;
+  for (char c : s) {
+    if (c < '0' || c > '9') return false;
+    v = v * 10 + (c - '0');
+  }
+  value = static_cast<int32_t>(v);
+  return true;
+}
+
+// Next[j] := the first later node whose depth is <= Depth[j], in one pass with a stack
+// of the nodes still waiting for theirs (their depths strictly increase up the stack).
+void ComputeNext(TlvLexNode* node, int32_t count) {
+  std::vector<int32_t> open;
+  open.reserve(256);
+  for (int32_t k = 1; k <= count; ++k) {
+    while (!open.empty() && node[open.back()].Depth >= node[k].Depth) {
+      node[open.back()].Next = k;
+      open.pop_back();
+    }
+    open.push_back(k);
+  }
+  for (int32_t j : open) node[j].Next = count;
+  if (count > 0) node[count].Next = 0;
+}
+
+std::string ReadWholeFile(const std::string& path) {
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) throw ELexException("Cannot open lexicon file " + path + ": " + std::strerror(errno));
+  std::string data;
+  char buffer[1 << 16];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) data.append(buffer, n);
+  const bool failed = std::ferror(f);
+  std::fclose(f);
+  if (failed) throw ELexException("Cannot read lexicon file " + path);
+  return data;
+}
+
+}  // namespace
+
+std::shared_ptr<TlvLexiconData> ParseLexicon(std::string_view image, const std::string& fileName) {
+  auto data = std::make_shared<TlvLexiconData>();
+  std::string line1;
+  size_t pos = ReadLine(image, 0, line1);
+  int32_t size = 0;
+  if (line1.size() < 8 || !ParseDigits(std::string_view(line1).substr(line1.size() - 8), size))
+    Fail(fileName, line1.size() < 8 ? 0 : line1.size() - 8, "the header's Size is not a number");
+  pos = ReadLine(image, pos, data->Title);
+  pos = ReadLine(image, pos, data->Copyright);
+
+  const size_t bodyStart = pos;
+  const size_t capacity = std::min<size_t>(size, image.size() - bodyStart);
+  data->Storage.reset(new TlvLexNode[std::max<size_t>(capacity, 1)]);
+  TlvLexNode* node = data->Storage.get() - 1;
+  uint8_t word[256];
+  int32_t count = 0, heads = 0, depth = 0;
+  bool ended = false;
+  size_t markerEnd = 0;
+
+  while (pos < image.size()) {
+    const size_t at = pos;
+    if (ended && at >= markerEnd) Fail(fileName, at, "bytes after the end marker");
+    if (count >= size) Fail(fileName, at, "more letter records than the header's Size " + std::to_string(size));
+    const uint8_t b = static_cast<uint8_t>(image[pos++]);
+    TlvLexNode& n = node[++count];
+    n.WordEnd = false;
+    n.Next = 0;
+    if (b >= 0x80) {
+      if (pos >= image.size()) Fail(fileName, at, "truncated word record");
+      const uint8_t k = static_cast<uint8_t>(image[pos++]);
+      const uint8_t letter = b & 0x7F;
+      if (k == 0 || k > depth + 1) Fail(fileName, at, "a word record that does not continue the previous word");
+      if (k <= depth && letter <= word[k - 1]) Fail(fileName, at, "words out of ascending order");
+      if (letter == 0) Fail(fileName, at, "letter code 0");
+      if (letter == kEndMarkerLetter) {
+        if (k != 1 || image.substr(pos, kEndMarkerTail.size()) != kEndMarkerTail)
+          Fail(fileName, at, "damaged end marker");
+        ended = true;
+        markerEnd = pos + kEndMarkerTail.size();
+      } else if (k == 1) {
+        data->FirstLetters.push_back(static_cast<char>(letter));
+        data->FirstIndex[letter] = count;
+      }
+      if (count > 1) node[count - 1].WordEnd = true;
+      ++heads;
+      depth = k;
+      n.Letter = letter;
+    } else {
+      if (b == 0 || depth == 0) Fail(fileName, at, depth == 0 ? "body does not begin with a word record" : "letter code 0");
+      if (depth == 255) Fail(fileName, at, "a word longer than 255 letters");
+      ++depth;
+      n.Letter = b;
+    }
+    n.Depth = static_cast<uint8_t>(depth);
+    word[depth - 1] = n.Letter;
+  }
+  if (!ended || depth != 1 + static_cast<int>(kEndMarkerTail.size()))
+    Fail(fileName, image.size(), ended ? "truncated end marker" : "no end marker");
+
+  ComputeNext(node, count);
+  node[count].WordEnd = false;
+  data->NodeCount = count;
+  data->WordCount = heads - 1;
+  return data;
+}
+
+std::shared_ptr<const TlvLexiconData> LoadLexiconShared(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0)
+    throw ELexException("Cannot open lexicon file " + path + ": " + std::strerror(errno));
+  const std::string key = std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino) + ":" +
+                          std::to_string(st.st_size) + ":" + std::to_string(st.st_mtim.tv_sec) + "." +
+                          std::to_string(st.st_mtim.tv_nsec);
+  // Loaded arrays by file identity; entries die with their last lexicon.
+  static std::mutex mutex;
+  static std::map<std::string, std::weak_ptr<const TlvLexiconData>> loaded;
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    auto it = loaded.find(key);
+    if (it != loaded.end()) {
+      if (auto shared = it->second.lock()) return shared;
+    }
+  }
+  std::shared_ptr<const TlvLexiconData> data = ParseLexicon(ReadWholeFile(path), path);
+  std::lock_guard<std::mutex> lock(mutex);
+  std::erase_if(loaded, [](const auto& entry) { return entry.second.expired(); });
+  loaded[key] = data;
+  return data;
+}
+
+std::string BuildLexiconImage(std::string_view title, std::string_view description,
+                              const std::vector<std::string>& words) {
+  std::string body;
+  int64_t letters = 0;
+  std::string_view previous;
+  auto writeRecord = [&](std::string_view w, size_t k) {
+    body.push_back(static_cast<char>(static_cast<uint8_t>(w[k - 1]) | 0x80));
+    body.push_back(static_cast<char>(k));
+    body.append(w.substr(k));
+    letters += static_cast<int64_t>(w.size() - k + 1);
+  };
+  for (const std::string& w : words) {
+    if (w.empty() || w.size() > 255) throw ELexException("A word must have 1 to 255 letters: " + w);
+    for (char c : w) {
+      const auto u = static_cast<uint8_t>(c);
+      if (u < 1 || u > 126) throw ELexException("A word letter code must lie in 1..126: " + w);
+    }
+    if (!previous.empty() && !(previous < std::string_view(w)))
+      throw ELexException("Words must be in strictly ascending byte order: " + w);
+    size_t common = 0;
+    while (common < previous.size() && common < w.size() && previous[common] == w[common]) ++common;
+    writeRecord(w, common + 1);
+    previous = w;
+  }
+  const std::string marker = std::string(1, static_cast<char>(0xFF)) + std::string(kEndMarkerTail);
+  writeRecord(marker, 1);
+
+  if (words.size() >= 100000000 || letters >= 100000000)
+    throw ELexException("Too many words or letters for the 8-digit header fields");
+  char header[64];
+  std::snprintf(header, sizeof header, "WordCount:%08d Size:%08d\r\n", static_cast<int>(words.size()),
+                static_cast<int>(letters));
+  std::string image = header;
+  image.append(title.substr(0, 255)).append("\r\n");
+  image.append(description.substr(0, 255)).append("\r\n");
+  image += body;
+  return image;
+}
+
+void WriteFileAtomically(const std::string& path, const std::string& tempPath, std::string_view image) {
+  auto fail = [&](const std::string& what) {
+    const std::string reason = std::strerror(errno);
+    ::unlink(tempPath.c_str());
+    throw std::runtime_error(what + ": " + reason);
+  };
+  const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) fail("Cannot create " + tempPath);
+  size_t done = 0;
+  while (done < image.size()) {
+    const ssize_t n = ::write(fd, image.data() + done, image.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      fail("Cannot write " + tempPath);
+    }
+    done += static_cast<size_t>(n);
+  }
+  if (::fsync(fd) != 0) {
+    ::close(fd);
+    fail("Cannot flush " + tempPath);
+  }
+  if (::close(fd) != 0) fail("Cannot close " + tempPath);
+  if (::rename(tempPath.c_str(), path.c_str()) != 0) fail("Cannot rename " + tempPath + " to " + path);
+  const std::string dir = std::filesystem::path(path).parent_path().string();
+  const int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+}
+
+}  // namespace glyphora
