@@ -26,5 +26,7 @@ void SaveBmp(const TlvBitmap& bitmap, const std::filesystem::path& file);
 
 // Writes an 8-bit RGB PNG.
 void SavePng(const TlvBitmap& bitmap, const std::filesystem::path& file);
+// Reads a PNG file into a 24-bit bitmap (used by tests that look at screenshots).
+TlvBitmap LoadPng(const std::filesystem::path& file);
 
 }  // namespace glyphora

@@ -38,4 +38,18 @@ void SavePng(const TlvBitmap& bitmap, const std::filesystem::path& file) {
   if (std::fclose(f) != 0) throw ElvImageError("cannot write " + file.string());
 }
 
+TlvBitmap LoadPng(const std::filesystem::path& file) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, file.c_str()))
+    throw ElvImageError("cannot read PNG " + file.string() + ": " + image.message);
+  image.format = PNG_FORMAT_BGR;
+  TlvBitmap out(static_cast<int>(image.width), static_cast<int>(image.height), 24);
+  if (!png_image_finish_read(&image, nullptr, out.Bytes().data(), 0, nullptr)) {
+    png_image_free(&image);
+    throw ElvImageError("cannot decode PNG " + file.string() + ": " + image.message);
+  }
+  return out;
+}
+
 }  // namespace glyphora
