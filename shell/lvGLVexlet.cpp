@@ -246,6 +246,8 @@ void TfrmGLVexlet::PrintStats() const {
   std::printf("frames: %ld\nfirst frame ms: %.1f\nmedian draw ms: %.2f\np90 draw ms: %.2f\n"
               "startup to first frame ms: %u\nframes per second: %.1f\n",
               FramesDrawn, t.front() / 1000.0, median, p90, FirstFrameTick, RenderThread->FramesPerSecond.load());
+  if (FramesDrawn > 1)
+    std::printf("cpu ms per frame (all threads): %.2f\n", (LastFrameCpuMs - FirstFrameCpuMs) / (FramesDrawn - 1));
 }
 
 }  // namespace glyphora

@@ -103,6 +103,8 @@ class TfrmGLVexlet {
   // Run statistics for --stats.
   long FramesDrawn = 0;
   uint32_t FirstFrameTick = 0;
+  double FirstFrameCpuMs = 0;  // process CPU time (all threads) when the first frame began
+  double LastFrameCpuMs = 0;
 
  private:
   void DrawLoadingCaption();

@@ -4,6 +4,8 @@
 #include <GL/gl.h>
 
 #include <cstdio>
+
+#include <sys/resource.h>
 #include <stdexcept>
 
 #include "platform/lvImageFiles.h"
@@ -12,6 +14,16 @@
 #include "shell/lvShellTexts.h"
 
 namespace glyphora {
+
+namespace {
+
+double ProcessCpuMs() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000.0 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1000.0;
+}
+
+}  // namespace
 
 void TfrmGLVexlet::InitGLState() {
   const GLfloat ambient[] = {0.5f, 0.5f, 0.5f, 1}, diffuse[] = {0.7f, 0.7f, 0.7f, 1},
@@ -52,7 +64,10 @@ void TfrmGLVexlet::RenderFrame() {
   Stage = 0;
   if (!Active) return;
   try {
-    if (FramesDrawn == 0) FirstFrameTick = TickCount();
+    if (FramesDrawn == 0) {
+      FirstFrameTick = TickCount();
+      FirstFrameCpuMs = ProcessCpuMs();
+    }
     glMatrixMode(GL_MODELVIEW);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     Camera->Apply();
@@ -86,6 +101,7 @@ void TfrmGLVexlet::RenderFrame() {
       WriteScreenshot(Context.DataRoot / "Glyphora.bmp", false);
     }
     Window->SwapBuffers();
+    if (Context.Options.Stats) LastFrameCpuMs = ProcessCpuMs();
     Stage = 13;  // the game state machine's tick (later)
     SlowFrameGuard();
     if (last) ShutDown(nullptr);
