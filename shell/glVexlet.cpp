@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   for (const auto& w : options.Warnings) std::cerr << "Glyphora3D: ignoring \"" << w << "\"\n";
+  options.DeveloperMode = options.DeveloperMode || RunningUnderDebugger();
 
   TlvSingleInstance instance(texts::AppTitle);
   if (!instance.First()) {

@@ -1,6 +1,7 @@
 #include "shell/lvCommandLine.h"
 
 #include <cstdlib>
+#include <fstream>
 
 namespace glyphora {
 
@@ -75,6 +76,14 @@ TlvCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
   }
   return c;
+}
+
+bool RunningUnderDebugger() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("TracerPid:", 0) == 0) return std::atol(line.c_str() + 10) != 0;
+  return false;
 }
 
 std::string UsageText() {

@@ -26,6 +26,8 @@ struct TlvCommandLine {
 };
 
 TlvCommandLine ParseCommandLine(const std::vector<std::string>& args);
+// Developer mode is also on while a debugger is attached (TracerPid in /proc/self/status).
+bool RunningUnderDebugger();
 std::string UsageText();
 
 }  // namespace glyphora
