@@ -1,5 +1,6 @@
 #pragma once
-// How an edition codes its letters (private to the language manager's files).
+// How an edition codes its letters (private to the language manager's files and the
+// text-table generator).
 //   Table:   GE, SP, PL, HU, CZ, RU, GR - displays come from the tile table's rows;
 //   Swedish: SW - the codes 91..93 / 123..125 ("[\]" / "{|}") stand for ÅÄÖ / åäö;
 //   Nordic:  DK, NO - the same codes stand for ÆØÅ / æøå;
@@ -8,6 +9,16 @@
 #include <cstdint>
 
 namespace glyphora {
+
+// Windows code page of an edition or interface language (1250..1253).
+constexpr int EditionCodePageOf(int edition) {
+  switch (edition) {
+    case 8: case 9: case 11: return 1250;
+    case 12: return 1251;
+    case 13: return 1253;
+    default: return 1252;
+  }
+}
 
 enum class TlvCodingKind { Plain, Table, Swedish, Nordic };
 

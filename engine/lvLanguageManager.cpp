@@ -61,14 +61,7 @@ int TlvLanguageManager::EditionFromCode(std::string_view code) {
   return 0;
 }
 
-int TlvLanguageManager::EditionCodePage(int edition) {
-  switch (edition) {
-    case 8: case 9: case 11: return 1250;
-    case 12: return 1251;
-    case 13: return 1253;
-    default: return 1252;
-  }
-}
+int TlvLanguageManager::EditionCodePage(int edition) { return EditionCodePageOf(edition); }
 
 int TlvLanguageManager::EditionCharset(int edition) {
   switch (edition) {

@@ -23,6 +23,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace glyphora {
 
@@ -50,6 +51,7 @@ struct TlvLexNode {
   uint8_t Letter;   // letter code, high bit clear
   uint8_t Depth;    // 1-based position of the letter in its word
   bool WordEnd;     // a word ends here
+  uint8_t Longest;  // length of the longest word through this node (0 in the end marker)
 };
 static_assert(sizeof(TlvLexNode) <= 8, "a node takes at most 8 bytes");
 
@@ -65,6 +67,17 @@ struct TlvLexiconData {
   std::array<int32_t, 128> FirstIndex{};  // node index of each first letter's first node
   std::string Title, Copyright;
   const TlvLexNode* Nodes() const { return Storage.get() - 1; }  // 1-based view
+
+  // Direct jumps into the top of the tree, where siblings lie far apart: the node of the
+  // second letter of words beginning l1 l2, and of the third of words beginning l1 l2 l3;
+  // 0 when no word begins so. Letters are codes below 128.
+  int32_t Child2(uint8_t l1, uint8_t l2) const { return Depth2[l1 << 7 | l2]; }
+  int32_t Child3(uint8_t l1, uint8_t l2, uint8_t l3) const {
+    const int32_t slot = Depth3Slot[l1 << 7 | l2];
+    return slot ? Depth3[(slot - 1) << 7 | l3] : 0;
+  }
+  void BuildIndex();
+  std::vector<int32_t> Depth2, Depth3Slot, Depth3;
 };
 
 class TlvLexicon {

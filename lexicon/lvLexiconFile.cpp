@@ -57,6 +57,20 @@ void ComputeNext(TlvLexNode* node, int32_t count) {
   if (count > 0) node[count].Next = 0;
 }
 
+// Longest[j] := the longest word through node j, in one backward pass: when a node is
+// reached, acc[depth + 1] holds the best of its children (every node between a parent and
+// its children lies deeper), and the node passes its own value up to acc[depth].
+void ComputeLongest(TlvLexNode* node, int32_t count) {
+  uint8_t acc[258] = {};
+  for (int32_t j = count; j >= 1; --j) {
+    const int d = node[j].Depth;
+    uint8_t longest = std::max<uint8_t>(node[j].WordEnd ? node[j].Depth : 0, acc[d + 1]);
+    acc[d + 1] = 0;
+    node[j].Longest = longest;
+    acc[d] = std::max(acc[d], longest);
+  }
+}
+
 std::string ReadWholeFile(const std::string& path) {
   FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) throw ELexException("Cannot open lexicon file " + path + ": " + std::strerror(errno));
@@ -71,6 +85,30 @@ std::string ReadWholeFile(const std::string& path) {
 }
 
 }  // namespace
+
+void TlvLexiconData::BuildIndex() {
+  Depth2.assign(128 * 128, 0);
+  Depth3Slot.assign(128 * 128, 0);
+  Depth3.clear();
+  const TlvLexNode* node = Nodes();
+  uint8_t l1 = 0, l2 = 0;
+  for (int32_t i = 1; i <= NodeCount; ++i) {
+    const TlvLexNode& n = node[i];
+    if (n.Depth == 1) {
+      l1 = n.Letter;
+    } else if (n.Depth == 2) {
+      l2 = n.Letter;
+      Depth2[l1 << 7 | l2] = i;
+    } else if (n.Depth == 3) {
+      int32_t& slot = Depth3Slot[l1 << 7 | l2];
+      if (slot == 0) {
+        Depth3.resize(Depth3.size() + 128, 0);
+        slot = static_cast<int32_t>(Depth3.size() / 128);
+      }
+      Depth3[(slot - 1) << 7 | n.Letter] = i;
+    }
+  }
+}
 
 std::shared_ptr<TlvLexiconData> ParseLexicon(std::string_view image, const std::string& fileName) {
   auto data = std::make_shared<TlvLexiconData>();
@@ -133,8 +171,10 @@ std::shared_ptr<TlvLexiconData> ParseLexicon(std::string_view image, const std::
 
   ComputeNext(node, count);
   node[count].WordEnd = false;
+  ComputeLongest(node, count);
   data->NodeCount = count;
   data->WordCount = heads - 1;
+  data->BuildIndex();
   return data;
 }
 

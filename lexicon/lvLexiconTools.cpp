@@ -9,6 +9,22 @@ bool Lookup(const TlvLexicon& lexicon, std::string_view word) {
   const TlvLexNode* node = lexicon.Nodes();
   const size_t length = word.size();
   int32_t i = lexicon.FirstNodeOf(static_cast<uint8_t>(word[0]));
+  if (length >= 2) {
+    // Jump over the top two levels, whose siblings lie far apart.
+    const auto* data = lexicon.SharedData().get();
+    const uint8_t l1 = static_cast<uint8_t>(word[0]), l2 = static_cast<uint8_t>(word[1]);
+    if (l2 >= 128) return false;
+    if (length == 2) {
+      i = data->Child2(l1, l2);
+      return i != 0 && node[i].WordEnd;
+    }
+    const uint8_t l3 = static_cast<uint8_t>(word[2]);
+    if (l3 >= 128) return false;
+    i = data->Child3(l1, l2, l3);
+    if (i == 0) return false;
+    if (length == 3) return node[i].WordEnd;
+    ++i;  // the fourth letter's first sibling, or a shallower node when none
+  }
   for (;;) {
     const TlvLexNode& n = node[i];
     if (n.Depth > length) return false;

@@ -42,6 +42,8 @@ TEST(LexiconFile, LoadBuildsTheNodeTree) {
     EXPECT_EQ(n.WordEnd, nodes[i].end) << "node " << i + 1;
     EXPECT_EQ(n.Next, nodes[i].next) << "node " << i + 1;
   }
+  const int longest[] = {3, 3, 3, 3, 1, 0, 0};  // a, b, c, d, b, marker, Q
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(lex.GetNode(i + 1).Longest, longest[i]) << "node " << i + 1;
   EXPECT_EQ(lex.GetNode(13).Next, 0);
   EXPECT_FALSE(lex.GetNode(13).WordEnd);
   EXPECT_THROW(lex.GetNode(0), ELexArrayIndexBounds);

@@ -1,0 +1,150 @@
+#include "engine/lvSearchContext.h"
+
+#include "engine/lvLanguageManager.h"
+#include "engine/lvVexletEngine.h"
+
+namespace glyphora {
+
+int SquareLookout(const TlvBasicBoard& board, int row, int col, uint8_t direction) {
+  const int dr = direction == 0 ? 1 : 0;  // across moves look up and down the column
+  const int dc = direction == 0 ? 0 : 1;
+  auto walk = [&](int sign, bool first, bool& stopAll) {
+    for (int d = 1;; ++d) {
+      const int r = row + sign * d * dr, c = col + sign * d * dc;
+      if (r < 0 || r >= kBoardSize || c < 0 || c >= kBoardSize) return 0;
+      const char premium = board.GetPremium(r, c);
+      if (premium == '#' || board.GetLetter(r, c) != 0) {
+        if (first && d == 1) stopAll = true;
+        return 0;
+      }
+      if (premium == '4') return std::min(0, d - 7);
+    }
+  };
+  bool stop = false;
+  const int before = walk(-1, true, stop);
+  if (stop) return 0;
+  const int after = walk(+1, false, stop);
+  return std::min(before, after);
+}
+
+namespace {
+
+// The node of `letter` among the siblings starting at node i (depth d), or 0.
+int32_t FindSibling(const TlvLexNode* node, int32_t i, int d, uint8_t letter) {
+  while (i != 0 && node[i].Depth == d) {
+    if (node[i].Letter == letter) return i;
+    if (node[i].Letter > letter) return 0;
+    i = node[i].Next;
+  }
+  return 0;
+}
+
+// Does a word continue below node i with exactly `rest` and end there?
+bool EndsWith(const TlvLexNode* node, int32_t i, std::string_view rest) {
+  for (char ch : rest) {
+    const int d = node[i].Depth + 1;
+    if (node[i + 1].Depth != d) return false;
+    i = FindSibling(node, i + 1, d, static_cast<uint8_t>(ch));
+    if (i == 0) return false;
+  }
+  return node[i].WordEnd;
+}
+
+// Letters x for which before + x + after is a word (both in dictionary case).
+TlvLetterMask AllowedLetters(const TlvLexicon& lexicon, std::string_view before, std::string_view after) {
+  TlvLetterMask mask;
+  const TlvLexNode* node = lexicon.Nodes();
+  auto allow = [&](int32_t i) {
+    if (!EndsWith(node, i, after)) return;
+    const uint8_t y = node[i].Letter;
+    mask.Set(y);
+    if (y & 0x20) mask.Set(y & ~0x20);  // an upper-case node letter is looked up in lower case
+  };
+  if (before.empty()) {
+    for (char first : lexicon.FirstLetters()) allow(lexicon.FirstNodeOf(static_cast<uint8_t>(first)));
+    return mask;
+  }
+  if (!lexicon.HasFirstLetter(static_cast<uint8_t>(before[0]))) return mask;
+  int32_t i = lexicon.FirstNodeOf(static_cast<uint8_t>(before[0]));
+  for (size_t k = 1; k < before.size(); ++k) {
+    const int d = static_cast<int>(k) + 1;
+    if (node[i + 1].Depth != d) return mask;
+    i = FindSibling(node, i + 1, d, static_cast<uint8_t>(before[k]));
+    if (i == 0) return mask;
+  }
+  const int d = static_cast<int>(before.size()) + 1;
+  if (node[i + 1].Depth != d) return mask;
+  for (int32_t j = i + 1; j != 0 && node[j].Depth == d; j = node[j].Next) allow(j);
+  return mask;
+}
+
+bool IsBoardLetter(const TlvBasicBoard& board, int row, int col) {
+  const uint8_t l = board.GetLetter(row, col);
+  return l != 0 && l != static_cast<uint8_t>(board.NoGoChar);
+}
+
+}  // namespace
+
+void TlvSearchContext::Prepare(TlvVexletEngine& engine) {
+  const TlvBasicBoard& board = *engine.Board;
+  const void* lexiconData = engine.Lexicon.SharedData().get();
+  const std::string& rack = engine.GameLine.RackString();
+  if (Board == &board && BoardVersion == board.Version() && LexiconData == lexiconData && Rack == rack &&
+      Edition == engine.Language.Edition)
+    return;
+  Board = &board;
+  BoardVersion = board.Version();
+  LexiconData = lexiconData;
+  Rack = rack;
+  Edition = engine.Language.Edition;
+  Values.Load(engine.Language);
+
+  RackCount.fill(0);
+  Blanks = 0;
+  Placeable = TlvLetterMask{};
+  for (char x : rack) {
+    const uint8_t c = static_cast<uint8_t>(x);
+    if (x == engine.GameLine.Rack.WildChar) ++Blanks;
+    else if (c < 128) {
+      ++RackCount[c];
+      Placeable.Set(c);
+    }
+  }
+  if (Blanks > 0) Placeable = TlvLetterMask::All();
+
+  for (int r = 0; r < kBoardSize; ++r)
+    for (int c = 0; c < kBoardSize; ++c) {
+      const int sq = r * kBoardSize + c;
+      TripleWord[sq] = board.GetPremium(r, c) == '4';
+      for (uint8_t dir = 0; dir < 2; ++dir) {
+        Lookout[dir][sq] = static_cast<int8_t>(SquareLookout(board, r, c, dir));
+        TlvSquareCross& cross = Cross[dir][sq];
+        cross = TlvSquareCross{};
+        if (board.GetLetter(r, c) != 0) continue;
+        // The cross word runs down the column for an across move, along the row otherwise.
+        const int dr = dir == 0 ? 1 : 0, dc = dir == 0 ? 0 : 1;
+        std::string before, after;
+        int br = r - dr, bc = c - dc;
+        while (br >= 0 && bc >= 0 && IsBoardLetter(board, br, bc)) {
+          before.insert(before.begin(), static_cast<char>(board.GetLetter(br, bc)));
+          br -= dr;
+          bc -= dc;
+        }
+        for (int ar = r + dr, ac = c + dc; ar < kBoardSize && ac < kBoardSize && IsBoardLetter(board, ar, ac);
+             ar += dr, ac += dc)
+          after.push_back(static_cast<char>(board.GetLetter(ar, ac)));
+        if (before.empty() && after.empty()) continue;
+        cross.Has = true;
+        for (char l : before + after) {
+          const uint8_t u = static_cast<uint8_t>(l);
+          cross.Base += (u & 0x20) ? Values.Value['?'] : Values.Value[u & 0x5F];
+        }
+        cross.Before = before;
+        cross.After = after;
+        cross.Start = dir == 0 ? br + 1 : bc + 1;
+        cross.Allowed = AllowedLetters(engine.Lexicon, LowerWord(before), LowerWord(after));
+      }
+    }
+}
+
+}  // namespace glyphora

@@ -1,0 +1,67 @@
+#pragma once
+// Tables of one search, worked out once per board position and rack: for every square
+// and direction the letters its cross word allows, the cross word's base value, and the
+// triple-word lookout; the rack as counts. The line scan walks the dictionary with them.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "engine/lvScoring.h"
+#include "game/lvBasicBoard.h"
+
+namespace glyphora {
+
+class TlvVexletEngine;
+
+// Penalty of a new tile at (row, col) of a move in `direction` for the empty triple-word
+// squares it opens across the word: min(0, d - 7) for the nearest one d squares away
+// (up or left first; an occupied or no-go first square there ends the look), else 0.
+int SquareLookout(const TlvBasicBoard& board, int row, int col, uint8_t direction);
+
+// A set of letter codes 0..127.
+struct TlvLetterMask {
+  uint64_t Bits[2] = {0, 0};
+  bool Has(uint8_t c) const { return (Bits[c >> 6] >> (c & 63)) & 1; }
+  void Set(uint8_t c) { Bits[c >> 6] |= uint64_t{1} << (c & 63); }
+  void Clear(uint8_t c) { Bits[c >> 6] &= ~(uint64_t{1} << (c & 63)); }
+  TlvLetterMask operator&(const TlvLetterMask& o) const { return TlvLetterMask{{Bits[0] & o.Bits[0], Bits[1] & o.Bits[1]}}; }
+  // The highest letter in the set, -1 when empty.
+  int Highest() const {
+    if (Bits[1]) return 127 - __builtin_clzll(Bits[1]);
+    if (Bits[0]) return 63 - __builtin_clzll(Bits[0]);
+    return -1;
+  }
+  static TlvLetterMask All() { return TlvLetterMask{{~uint64_t{0}, ~uint64_t{0}}}; }
+};
+
+struct TlvSquareCross {
+  bool Has = false;       // a letter lies next to the square across the move's direction
+  TlvLetterMask Allowed;  // letters (as node letters) whose cross word is in the dictionary
+  int32_t Base = 0;
+  std::string Before, After;  // the board letters of the cross word around the square
+  int Start = 0;              // row (across move) or column (down move) where it begins
+};
+
+struct TlvSearchContext {
+  void Prepare(TlvVexletEngine& engine);
+  // Scans one line as the reference scan does and adds its results to engine.Results.
+  void ScanLine(TlvVexletEngine& engine, int line, uint8_t direction);
+
+  // What the tables were made for.
+  const TlvBasicBoard* Board = nullptr;
+  uint32_t BoardVersion = 0;
+  const void* LexiconData = nullptr;
+  std::string Rack;
+  int Edition = -1;
+
+  TlvTileValues Values;
+  std::array<TlvSquareCross, kBoardSquares> Cross[2];
+  std::array<int8_t, kBoardSquares> Lookout[2];
+  std::array<bool, kBoardSquares> TripleWord{};
+  std::array<uint8_t, 128> RackCount{};  // real tiles by letter code
+  int Blanks = 0;
+  TlvLetterMask Placeable;  // letters a rack tile can be laid as (all with a blank)
+};
+
+}  // namespace glyphora
