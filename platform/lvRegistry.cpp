@@ -11,7 +11,9 @@ TlvSettingsLocation TlvSettingsLocation::FromEnvironment() {
   if (xdg && *xdg) where.UserFolder = xdg;
   else if (home && *home) where.UserFolder = std::filesystem::path(home) / ".config";
   else where.UserFolder = ".config";
-  where.MachineFolder = "/etc/xdg";
+  const char* dirs = std::getenv("XDG_CONFIG_DIRS");
+  std::string first = dirs ? std::string(dirs).substr(0, std::string(dirs).find(':')) : std::string();
+  where.MachineFolder = first.empty() ? std::filesystem::path("/etc/xdg") : std::filesystem::path(first);
   return where;
 }
 

@@ -34,7 +34,8 @@ struct TlvSettingsLocation {
   std::filesystem::path UserFolder;     // $XDG_CONFIG_HOME, default ~/.config
   std::filesystem::path MachineFolder;  // /etc/xdg
 
-  // From the environment: XDG_CONFIG_HOME, else HOME/.config; machine /etc/xdg.
+  // From the environment: XDG_CONFIG_HOME, else HOME/.config; machine: the first
+  // folder of XDG_CONFIG_DIRS, else /etc/xdg.
   static TlvSettingsLocation FromEnvironment();
 };
 

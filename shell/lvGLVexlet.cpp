@@ -62,7 +62,8 @@ void TfrmGLVexlet::FormCreate() {
   // checks it and closes silently when there is none.
   OpenGL = std::make_unique<TOpenGLInstance>(*Window);
   Fonts = std::make_unique<TlvFontRenderer>();
-  LoadingCaption = std::string(texts::Loading) + " ";
+  std::string loading = LanguageManager->LoadTextUtf8(0);
+  LoadingCaption = (loading.empty() ? std::string(texts::Loading) : loading) + " ";
   if (OpenGL->Ready) {
     LoadingLabel = std::make_unique<TGLOverlay>();
     DrawLoadingCaption();
@@ -184,7 +185,8 @@ void TfrmGLVexlet::ShutDown(const std::exception* error) {
       int sw = 0, sh = 0;
       ScreenSize(sw, sh);
       if (!Fonts) Fonts = std::make_unique<TlvFontRenderer>();
-      TfrmMessageDialog dialog(Context.Resources, *Fonts, sw, sh);
+      std::string info = LanguageManager ? LanguageManager->LoadTextUtf8(126) : std::string();
+      TfrmMessageDialog dialog(Context.Resources, *Fonts, sw, sh, info.empty() ? texts::ErrorInfo : info);
       dialog.SetError(Stage, error->what());
       if (Window) Window->Hide();
       dialog.ShowModal(Queue, Context.Options.DialogTimeoutMs, Context.Options.Screenshot);

@@ -37,8 +37,8 @@ void FrameRect(TlvBitmap& b, int l, int t, int r, int bottom, int width, uint8_t
 }  // namespace
 
 TfrmMessageDialog::TfrmMessageDialog(const TlvResources& resources, TlvFontRenderer& fonts, int screenWidth,
-                                     int screenHeight)
-    : Resources(resources), Fonts(fonts), ScreenWidth(screenWidth), ScreenHeight(screenHeight) {
+                                     int screenHeight, std::string infoText)
+    : Info(std::move(infoText)), Resources(resources), Fonts(fonts), ScreenWidth(screenWidth), ScreenHeight(screenHeight) {
   Left = (screenWidth - Width) / 2;
   Top = (screenHeight - Height) / 2;
   Splash = DecodeJpeg(Resources.Get("JPEG", "Splash"), "Splash");
@@ -82,7 +82,7 @@ TlvBitmap TfrmMessageDialog::Picture() const {
     Fonts.DrawLine(b, title, SplashLeft + (Splash.Width() - tw) / 2, SplashTop + 16, texts::ErrorTitle, 255, 66, 66);
     TlvFontSpec label{"Arial", -13, false, false};
     const int infoTop = SplashTop + 16 + 32, labelLeft = SplashLeft + 20, labelWidth = Splash.Width() - 40;
-    Fonts.DrawWrapped(b, label, labelLeft, infoTop, labelWidth, 32, texts::ErrorInfo, 255, 255, 255);
+    Fonts.DrawWrapped(b, label, labelLeft, infoTop, labelWidth, 32, Info, 255, 255, 255);
     Fonts.DrawWrapped(b, label, labelLeft, infoTop + 40, labelWidth, 128, Details, 255, 255, 255);
   }
   FrameRect(b, 0, 0, Width, Height, 2, 118);

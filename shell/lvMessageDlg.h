@@ -27,8 +27,10 @@ class TfrmMessageDialog {
   static constexpr int Width = 500, Height = 369;
   static constexpr int SplashLeft = 10, SplashTop = 38;
 
-  // FormCreate: size and place (centred on a screen of that size), load the pictures.
-  TfrmMessageDialog(const TlvResources& resources, TlvFontRenderer& fonts, int screenWidth, int screenHeight);
+  // FormCreate: size and place (centred on a screen of that size), load the pictures;
+  // infoText is interface text 1126 in UTF-8.
+  TfrmMessageDialog(const TlvResources& resources, TlvFontRenderer& fonts, int screenWidth, int screenHeight,
+                    std::string infoText);
 
   // Stores the error and fills the labels; stage 14 shows the no-acceleration text.
   void SetError(int stage, const std::string& message);
@@ -53,6 +55,7 @@ class TfrmMessageDialog {
   TResult ShowModal(TlvEventQueue& queue, int timeoutMs, const std::string& pngFile);
 
   int Stage = 0;
+  std::string Info;
   std::string Details;
   bool HasError = false;
   TlvRect OKRect;     // picture (splash) coordinates

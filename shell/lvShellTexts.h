@@ -1,7 +1,7 @@
 #pragma once
-// Fixed texts of the main window and the error dialog. The caption and the info
-// line are interface texts 1000 and 1126; English stands in here until the shell reads
-// them through the language manager's texts.
+// Fixed texts of the main window and the error dialog. The "Loading" caption and the
+// dialog's info line are interface texts 1000 and 1126, read through the language
+// manager; the English ones here are used only when it does not exist yet.
 
 namespace glyphora::texts {
 
