@@ -78,7 +78,7 @@ TEST_F(Program, AnErrorWhileTheTexturesLoadEndsThroughTheDialogWithStageMinusSix
 
 TEST_F(Program, SecondCopyEndsAtOnceWhileTheFirstRuns) {
   std::string first = "XDG_CONFIG_HOME='" + Dir.string() + "/config' XDG_RUNTIME_DIR='" + Dir.string() + "' '" +
-                      GLYPHORA_PROGRAM + "' --windowed 320x240 --frames 150 --fps 30 > /dev/null 2>&1 &";
+                      GLYPHORA_PROGRAM + "' --windowed 320x240 --frames 60 --fps 30 > /dev/null 2>&1 &";
   ASSERT_EQ(std::system(first.c_str()), 0);
   bool locked = false;
   for (int i = 0; i < 100 && !locked; ++i) {
@@ -87,7 +87,7 @@ TEST_F(Program, SecondCopyEndsAtOnceWhileTheFirstRuns) {
   }
   ASSERT_TRUE(locked);
   EXPECT_EQ(Run("--windowed 320x240 --frames 1000"), 0);  // would run 30 s if it started
-  for (int i = 0; i < 200; ++i) {  // let the first copy finish
+  for (int i = 0; i < 600; ++i) {  // let the first copy finish (up to 30 s)
     bool sock = false;
     for (const auto& e : fs::directory_iterator(Dir)) sock |= e.path().extension() == ".sock";
     if (!sock) break;
