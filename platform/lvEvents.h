@@ -1,0 +1,33 @@
+#pragma once
+// Window events in the game's terms. Keys are Windows virtual-key codes (VK_F1 = 0x70,
+// 'A'..'Z', '0'..'9', VK_LEFT = 0x25 ... VK_DOWN = 0x28, VK_ESCAPE = 0x1B), so the
+// game's key tables stay as designed.
+
+#include <cstdint>
+
+namespace glyphora {
+
+enum TlvShiftState : unsigned { ssShift = 1, ssAlt = 2, ssCtrl = 4 };
+
+namespace vk {
+inline constexpr int Back = 0x08, Tab = 0x09, Return = 0x0D, Escape = 0x1B, Space = 0x20;
+inline constexpr int Left = 0x25, Up = 0x26, Right = 0x27, Down = 0x28, Delete = 0x2E;
+inline constexpr int F1 = 0x70;  // F1 + n - 1 for Fn, n = 1..12
+inline int F(int n) { return F1 + n - 1; }
+}  // namespace vk
+
+struct TlvEvent {
+  enum TKind {
+    None, Quit, KeyDown, KeyUp, FocusGained, FocusLost, Minimised, Restored, Resized, Exposed,
+    MouseDown, MouseUp, MouseMove, MouseWheel, User
+  };
+  TKind Kind = None;
+  int Key = 0;          // virtual key (KeyDown, KeyUp); mouse button 1..3
+  unsigned Shift = 0;   // TlvShiftState bits
+  int X = 0, Y = 0;     // mouse position in the window; wheel steps in Y
+  int Code = 0;         // User: the posted code
+  void* Data = nullptr; // User: the posted pointer
+  uint32_t Window = 0;  // the window the event belongs to
+};
+
+}  // namespace glyphora

@@ -1,0 +1,181 @@
+#include "platform/lvFontRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+namespace glyphora {
+
+namespace {
+
+std::vector<uint32_t> Decode(const std::string& s) {
+  std::vector<uint32_t> out;
+  for (size_t i = 0; i < s.size();) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    uint32_t cp = c;
+    int extra = 0;
+    if (c >= 0xF0) { cp = c & 0x07; extra = 3; }
+    else if (c >= 0xE0) { cp = c & 0x0F; extra = 2; }
+    else if (c >= 0xC0) { cp = c & 0x1F; extra = 1; }
+    ++i;
+    for (int k = 0; k < extra && i < s.size(); ++k, ++i) cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
+    out.push_back(cp);
+  }
+  return out;
+}
+
+}  // namespace
+
+struct TlvFontRenderer::TImpl {
+  FT_Library Library = nullptr;
+  std::map<std::string, FT_Face> Faces;  // by file name
+
+  FT_Face Face(const TlvFontSpec& font) {
+    std::string file = FindFontFile(font.Family, font.Bold);
+    auto it = Faces.find(file);
+    FT_Face face;
+    if (it == Faces.end()) {
+      if (FT_New_Face(Library, file.c_str(), 0, &face) != 0)
+        throw ElvImageError("font \"" + font.Family + "\": cannot open " + file);
+      Faces[file] = face;
+    } else {
+      face = it->second;
+    }
+    if (font.Height < 0) {
+      FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(-font.Height));
+    } else {
+      // Cell height: scale the em so that ascent + descent fits.
+      double cell = static_cast<double>(face->ascender - face->descender) / face->units_per_EM;
+      FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(std::max(1.0, std::round(font.Height / cell))));
+    }
+    return face;
+  }
+};
+
+TlvFontRenderer::TlvFontRenderer() : Impl(std::make_unique<TImpl>()) {
+  if (FT_Init_FreeType(&Impl->Library) != 0) throw ElvImageError("FreeType could not start");
+}
+
+TlvFontRenderer::~TlvFontRenderer() {
+  for (auto& [file, face] : Impl->Faces) FT_Done_Face(face);
+  FT_Done_FreeType(Impl->Library);
+}
+
+std::string TlvFontRenderer::FindFontFile(const std::string& family, bool bold) {
+  FcConfig* config = FcInitLoadConfigAndFonts();
+  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str()));
+  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcConfigSubstitute(config, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result;
+  FcPattern* match = FcFontMatch(config, pattern, &result);
+  std::string file;
+  FcChar8* path = nullptr;
+  if (match && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) file = reinterpret_cast<char*>(path);
+  if (match) FcPatternDestroy(match);
+  FcPatternDestroy(pattern);
+  FcConfigDestroy(config);
+  if (file.empty()) throw ElvImageError("no font found for \"" + family + "\"");
+  return file;
+}
+
+void TlvFontRenderer::Measure(const TlvFontSpec& font, const std::string& utf8, int& width, int& height) {
+  FT_Face face = Impl->Face(font);
+  long advance = 0;
+  for (uint32_t cp : Decode(utf8)) {
+    if (FT_Load_Char(face, cp, FT_LOAD_DEFAULT) == 0) advance += face->glyph->advance.x;
+  }
+  width = static_cast<int>((advance + 63) / 64);
+  height = static_cast<int>((face->size->metrics.ascender - face->size->metrics.descender + 63) / 64);
+}
+
+int TlvFontRenderer::DrawLine(TlvBitmap& target, const TlvFontSpec& font, int x, int y, const std::string& utf8,
+                              uint8_t r, uint8_t g, uint8_t b) {
+  FT_Face face = Impl->Face(font);
+  const int ascent = static_cast<int>(face->size->metrics.ascender / 64);
+  long pen = static_cast<long>(x) * 64;
+  const int n = target.BytesPerPixel();
+  for (uint32_t cp : Decode(utf8)) {
+    if (FT_Load_Char(face, cp, FT_LOAD_RENDER) != 0) continue;
+    FT_GlyphSlot slot = face->glyph;
+    const FT_Bitmap& bm = slot->bitmap;
+    int gx = static_cast<int>(pen / 64) + slot->bitmap_left;
+    int gy = y + ascent - slot->bitmap_top;
+    for (unsigned row = 0; row < bm.rows; ++row) {
+      int ty = gy + static_cast<int>(row);
+      if (ty < 0 || ty >= target.Height()) continue;
+      for (unsigned col = 0; col < bm.width; ++col) {
+        int tx = gx + static_cast<int>(col);
+        if (tx < 0 || tx >= target.Width()) continue;
+        int a = bm.buffer[row * static_cast<unsigned>(bm.pitch) + col];
+        if (!a) continue;
+        uint8_t* p = target.Pixel(tx, ty);
+        p[0] = static_cast<uint8_t>((b * a + p[0] * (255 - a)) / 255);
+        p[1] = static_cast<uint8_t>((g * a + p[1] * (255 - a)) / 255);
+        p[2] = static_cast<uint8_t>((r * a + p[2] * (255 - a)) / 255);
+        if (n == 4) p[3] = std::max<uint8_t>(p[3], static_cast<uint8_t>(a));
+      }
+    }
+    pen += slot->advance.x;
+  }
+  int advance = static_cast<int>(pen / 64) - x;
+  if (font.Underline) {
+    int uy = y + ascent + std::max(1, -font.Height / 10);
+    for (int ux = x; ux < x + advance && uy >= 0 && uy < target.Height(); ++ux)
+      if (ux >= 0 && ux < target.Width()) target.SetRGB(ux, uy, r, g, b);
+  }
+  return advance;
+}
+
+void TlvFontRenderer::DrawWrapped(TlvBitmap& target, const TlvFontSpec& font, int x, int y, int width, int height,
+                                  const std::string& utf8, uint8_t r, uint8_t g, uint8_t b) {
+  int w = 0, lineHeight = 0;
+  Measure(font, "Ag", w, lineHeight);
+  std::vector<std::string> lines;
+  std::string text = utf8;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find_first_of("\r\n", start);
+    std::string para = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    std::string line;
+    size_t p = 0;
+    while (p < para.size()) {
+      size_t sp = para.find(' ', p);
+      std::string word = para.substr(p, sp == std::string::npos ? std::string::npos : sp - p + 1);
+      std::string trial = line + word;
+      int tw, th;
+      Measure(font, trial, tw, th);
+      if (tw > width && !line.empty()) {
+        lines.push_back(line);
+        line = word;
+      } else {
+        line = trial;
+      }
+      p = sp == std::string::npos ? para.size() : sp + 1;
+    }
+    lines.push_back(line);
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  int cy = y;
+  for (const auto& line : lines) {
+    if (cy + lineHeight > y + height) break;
+    DrawLine(target, font, x, cy, line, r, g, b);
+    cy += lineHeight;
+  }
+}
+
+TlvBitmap TlvFontRenderer::RenderLine(const TlvFontSpec& font, const std::string& utf8) {
+  int w = 0, h = 0;
+  Measure(font, utf8, w, h);
+  TlvBitmap out(std::max(1, w), std::max(1, h), 24);
+  DrawLine(out, font, 0, 0, utf8, 255, 255, 255);
+  return out;
+}
+
+}  // namespace glyphora

@@ -1,0 +1,256 @@
+#include "platform/lvSdlWindow.h"
+
+#include <SDL.h>
+
+namespace glyphora {
+
+namespace {
+
+int VirtualKey(SDL_Keycode k) {
+  if (k >= SDLK_a && k <= SDLK_z) return 'A' + (k - SDLK_a);
+  if (k >= SDLK_0 && k <= SDLK_9) return '0' + (k - SDLK_0);
+  if (k >= SDLK_F1 && k <= SDLK_F12) return vk::F1 + (k - SDLK_F1);
+  switch (k) {
+    case SDLK_BACKSPACE: return vk::Back;
+    case SDLK_TAB: return vk::Tab;
+    case SDLK_RETURN: case SDLK_KP_ENTER: return vk::Return;
+    case SDLK_ESCAPE: return vk::Escape;
+    case SDLK_SPACE: return vk::Space;
+    case SDLK_LEFT: return vk::Left;
+    case SDLK_UP: return vk::Up;
+    case SDLK_RIGHT: return vk::Right;
+    case SDLK_DOWN: return vk::Down;
+    case SDLK_DELETE: return vk::Delete;
+    case SDLK_SEMICOLON: return 186;
+    case SDLK_EQUALS: return 187;
+    case SDLK_COMMA: return 188;
+    case SDLK_MINUS: return 189;
+    case SDLK_PERIOD: return 190;
+    case SDLK_SLASH: return 191;
+    case SDLK_BACKQUOTE: return 192;
+    case SDLK_LEFTBRACKET: return 219;
+    case SDLK_BACKSLASH: return 220;
+    case SDLK_RIGHTBRACKET: return 221;
+    case SDLK_QUOTE: return 222;
+    default: return 0;
+  }
+}
+
+unsigned ShiftOf(Uint16 mod) {
+  unsigned s = 0;
+  if (mod & KMOD_SHIFT) s |= ssShift;
+  if (mod & KMOD_ALT) s |= ssAlt;
+  if (mod & KMOD_CTRL) s |= ssCtrl;
+  return s;
+}
+
+bool Translate(const SDL_Event& e, uint32_t userType, TlvEvent& out) {
+  out = TlvEvent{};
+  switch (e.type) {
+    case SDL_QUIT: out.Kind = TlvEvent::Quit; return true;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      out.Kind = e.type == SDL_KEYDOWN ? TlvEvent::KeyDown : TlvEvent::KeyUp;
+      out.Key = VirtualKey(e.key.keysym.sym);
+      out.Shift = ShiftOf(e.key.keysym.mod);
+      out.Window = e.key.windowID;
+      return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      out.Kind = e.type == SDL_MOUSEBUTTONDOWN ? TlvEvent::MouseDown : TlvEvent::MouseUp;
+      out.Key = e.button.button == SDL_BUTTON_LEFT ? 1 : e.button.button == SDL_BUTTON_RIGHT ? 2 : 3;
+      out.X = e.button.x;
+      out.Y = e.button.y;
+      out.Shift = ShiftOf(SDL_GetModState());
+      out.Window = e.button.windowID;
+      return true;
+    case SDL_MOUSEMOTION:
+      out.Kind = TlvEvent::MouseMove;
+      out.X = e.motion.x;
+      out.Y = e.motion.y;
+      out.Window = e.motion.windowID;
+      return true;
+    case SDL_MOUSEWHEEL:
+      out.Kind = TlvEvent::MouseWheel;
+      out.Y = e.wheel.y;
+      out.Window = e.wheel.windowID;
+      return true;
+    case SDL_WINDOWEVENT:
+      out.Window = e.window.windowID;
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: out.Kind = TlvEvent::FocusGained; return true;
+        case SDL_WINDOWEVENT_FOCUS_LOST: out.Kind = TlvEvent::FocusLost; return true;
+        case SDL_WINDOWEVENT_MINIMIZED: out.Kind = TlvEvent::Minimised; return true;
+        case SDL_WINDOWEVENT_RESTORED: out.Kind = TlvEvent::Restored; return true;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: out.Kind = TlvEvent::Resized; return true;
+        case SDL_WINDOWEVENT_EXPOSED: out.Kind = TlvEvent::Exposed; return true;
+        case SDL_WINDOWEVENT_CLOSE: out.Kind = TlvEvent::Quit; return true;
+        default: return false;
+      }
+    default:
+      if (e.type == userType) {
+        out.Kind = TlvEvent::User;
+        out.Code = e.user.code;
+        out.Data = e.user.data1;
+        return true;
+      }
+      return false;
+  }
+}
+
+}  // namespace
+
+TlvSdlSession::TlvSdlSession() {
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  Good = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) == 0;
+  if (!Good) Message = SDL_GetError();
+}
+
+TlvSdlSession::~TlvSdlSession() {
+  if (Good) SDL_Quit();
+}
+
+TlvWindow::TlvWindow(const std::string& title, int width, int height) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                            SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+}
+
+TlvWindow::~TlvWindow() {
+  DestroyGLContext();
+  if (Window) SDL_DestroyWindow(Window);
+}
+
+uint32_t TlvWindow::Id() const { return Window ? SDL_GetWindowID(Window) : 0; }
+
+bool TlvWindow::CreateGLContext() {
+  if (!Window) return false;
+  if (Context) return true;
+  Context = SDL_GL_CreateContext(Window);
+  if (!Context) return false;
+  if (SDL_GL_MakeCurrent(Window, static_cast<SDL_GLContext>(Context)) != 0) {
+    DestroyGLContext();
+    return false;
+  }
+  int depth = 0;
+  SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &depth);
+  if (depth < 16) {
+    DestroyGLContext();
+    return false;
+  }
+  return true;
+}
+
+void TlvWindow::DestroyGLContext() {
+  if (!Context) return;
+  SDL_GL_MakeCurrent(Window, nullptr);
+  SDL_GL_DeleteContext(static_cast<SDL_GLContext>(Context));
+  Context = nullptr;
+}
+
+void TlvWindow::SwapBuffers() {
+  if (Context) SDL_GL_SwapWindow(Window);
+}
+
+void TlvWindow::SetSwapInterval(int interval) {
+  if (Context) SDL_GL_SetSwapInterval(interval);
+}
+
+void TlvWindow::Show() { SDL_ShowWindow(Window); }
+void TlvWindow::Hide() { SDL_HideWindow(Window); }
+
+void TlvWindow::Raise() {
+  if (IsMinimised()) SDL_RestoreWindow(Window);
+  SDL_RaiseWindow(Window);
+}
+
+void TlvWindow::Minimise() { SDL_MinimizeWindow(Window); }
+bool TlvWindow::IsMinimised() const { return (SDL_GetWindowFlags(Window) & SDL_WINDOW_MINIMIZED) != 0; }
+void TlvWindow::SetMinimumSize(int width, int height) { SDL_SetWindowMinimumSize(Window, width, height); }
+
+int TlvWindow::ClientWidth() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(Window, &w, &h);
+  return w;
+}
+
+int TlvWindow::ClientHeight() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(Window, &w, &h);
+  return h;
+}
+
+void TlvWindow::SetTitle(const std::string& title) { SDL_SetWindowTitle(Window, title.c_str()); }
+
+void ShowSystemPointer(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
+uint32_t TickCount() { return SDL_GetTicks(); }
+void SleepMs(uint32_t ms) { SDL_Delay(ms); }
+
+struct TlvEventQueue::TCall {
+  const std::function<void()>* Fn;
+  bool Finished = false;
+};
+
+TlvEventQueue::TlvEventQueue() { UserType = SDL_RegisterEvents(1); }
+
+bool TlvEventQueue::Wait(TlvEvent& event, int timeoutMs) {
+  SDL_Event e;
+  while (SDL_WaitEventTimeout(&e, timeoutMs)) {
+    if (Translate(e, UserType, event)) return true;
+    timeoutMs = 0;
+  }
+  return false;
+}
+
+bool TlvEventQueue::Poll(TlvEvent& event) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e))
+    if (Translate(e, UserType, event)) return true;
+  return false;
+}
+
+void TlvEventQueue::Post(int code, void* data) {
+  SDL_Event e{};
+  e.type = UserType;
+  e.user.code = code;
+  e.user.data1 = data;
+  SDL_PushEvent(&e);
+}
+
+bool TlvEventQueue::RunOnMainThread(const std::function<void()>& fn) {
+  TCall call{&fn};
+  {
+    std::lock_guard<std::mutex> g(Lock);
+    if (Cancelled) return false;
+  }
+  Post(kRunCode, &call);
+  std::unique_lock<std::mutex> g(Lock);
+  Done.wait(g, [&] { return call.Finished || Cancelled; });
+  return call.Finished;
+}
+
+void TlvEventQueue::Dispatch(const TlvEvent& event) {
+  if (event.Kind != TlvEvent::User || event.Code != kRunCode) return;
+  auto* call = static_cast<TCall*>(event.Data);
+  {
+    std::lock_guard<std::mutex> g(Lock);
+    if (Cancelled) return;  // the poster has been released and its call is gone
+  }
+  (*call->Fn)();
+  std::lock_guard<std::mutex> g(Lock);
+  call->Finished = true;
+  Done.notify_all();
+}
+
+void TlvEventQueue::Cancel() {
+  std::lock_guard<std::mutex> g(Lock);
+  Cancelled = true;
+  Done.notify_all();
+}
+
+}  // namespace glyphora

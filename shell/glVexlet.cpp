@@ -1,0 +1,50 @@
+// The game program: one running copy, the main window, the message loop.
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "platform/lvSingleInstance.h"
+#include "resources/GameResources.h"
+#include "shell/lvGLVexlet.h"
+#include "shell/lvShellTexts.h"
+
+int main(int argc, char** argv) {
+  using namespace glyphora;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  TlvCommandLine options = ParseCommandLine(args);
+  if (options.Help) {
+    std::cout << UsageText();
+    return 0;
+  }
+  if (!options.Error.empty()) {
+    std::cerr << "Glyphora3D: " << options.Error << "\n" << UsageText();
+    return 2;
+  }
+  for (const auto& w : options.Warnings) std::cerr << "Glyphora3D: ignoring \"" << w << "\"\n";
+  options.DeveloperMode = options.DeveloperMode || RunningUnderDebugger();
+
+  TlvSingleInstance instance(texts::AppTitle);
+  if (!instance.First()) {
+    instance.SignalFirst();
+    return 0;
+  }
+  TlvSdlSession sdl;
+  if (!sdl.Ok()) {
+    std::cerr << "Glyphora3D: no display (" << sdl.Error() << ")\n";
+    return 1;
+  }
+  std::error_code ec;
+  std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", ec);
+  TlvResources resources(GameResources());
+  TlvProgramContext context{TlvSettingsLocation::FromEnvironment(),
+                            ec ? std::filesystem::current_path() : exe.parent_path(), options, resources, &instance};
+  TlvEventQueue queue;
+  int code = 0;
+  {
+    TfrmGLVexlet form(context, queue);
+    code = form.Run();
+  }
+  return code;
+}

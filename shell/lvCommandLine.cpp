@@ -1,0 +1,102 @@
+#include "shell/lvCommandLine.h"
+
+#include <cstdlib>
+#include <fstream>
+
+namespace glyphora {
+
+namespace {
+
+bool ParseInt(const std::string& s, long& out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  out = std::strtol(s.c_str(), &end, 10);
+  return *end == '\0';
+}
+
+}  // namespace
+
+TlvCommandLine ParseCommandLine(const std::vector<std::string>& args) {
+  TlvCommandLine c;
+  size_t i = 0;
+  if (!args.empty() && args[0] == "Laogbc_Gxalgtjn_Cvxx") {
+    c.DeveloperMode = true;
+    i = 1;
+  } else if (!args.empty() && args[0] == "PrintToBitmapFile") {
+    c.PrintToBitmapFile = true;
+    i = 1;
+  }
+  auto value = [&](const std::string& option, std::string& out) {
+    if (i + 1 >= args.size()) {
+      c.Error = option + " needs a value";
+      return false;
+    }
+    out = args[++i];
+    return true;
+  };
+  for (; i < args.size() && c.Error.empty(); ++i) {
+    const std::string& a = args[i];
+    std::string v;
+    long n = 0;
+    if (a == "--help" || a == "-h") {
+      c.Help = true;
+    } else if (a == "--windowed") {
+      if (!value(a, v)) break;
+      size_t x = v.find('x');
+      long w = 0, h = 0;
+      if (x == std::string::npos || !ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h) || w < 320 ||
+          h < 240 || w > 16384 || h > 16384)
+        c.Error = "--windowed wants WIDTHxHEIGHT of at least 320x240, not \"" + v + "\"";
+      c.Windowed = true;
+      c.WindowWidth = static_cast<int>(w);
+      c.WindowHeight = static_cast<int>(h);
+    } else if (a == "--frames") {
+      if (!value(a, v)) break;
+      if (!ParseInt(v, n) || n < 1) c.Error = "--frames wants a count of at least 1, not \"" + v + "\"";
+      c.Frames = n;
+    } else if (a == "--screenshot") {
+      if (!value(a, v)) break;
+      c.Screenshot = v;
+    } else if (a == "--fps") {
+      if (!value(a, v)) break;
+      if (!ParseInt(v, n) || n < 1 || n > 1000) c.Error = "--fps wants 1..1000, not \"" + v + "\"";
+      c.Fps = static_cast<int>(n);
+    } else if (a == "--stats") {
+      c.Stats = true;
+    } else if (a == "--fail-at-stage") {
+      if (!value(a, v)) break;
+      if (!ParseInt(v, n) || n > -1 || n < -23) c.Error = "--fail-at-stage wants -1..-23, not \"" + v + "\"";
+      c.FailAtStage = static_cast<int>(n);
+    } else if (a == "--dialog-timeout") {
+      if (!value(a, v)) break;
+      if (!ParseInt(v, n) || n < 1) c.Error = "--dialog-timeout wants milliseconds, not \"" + v + "\"";
+      c.DialogTimeoutMs = static_cast<int>(n);
+    } else {
+      c.Warnings.push_back(a);
+    }
+  }
+  return c;
+}
+
+bool RunningUnderDebugger() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("TracerPid:", 0) == 0) return std::atol(line.c_str() + 10) != 0;
+  return false;
+}
+
+std::string UsageText() {
+  return "Usage: Glyphora3D [Laogbc_Gxalgtjn_Cvxx] [options]\n"
+         "  --windowed WxH       a window of that size instead of full screen\n"
+         "  --frames N           shut down in order after N drawn frames\n"
+         "  --screenshot FILE    write the last frame (or the error dialog) as PNG\n"
+         "  --fps N              frame-rate cap for this run instead of \"Max fps\"\n"
+         "  --stats              print frame times and start-up time at exit\n"
+         "  --fail-at-stage S    (tests) raise an error at start-up stage S, -1..-23\n"
+         "  --dialog-timeout MS  (tests) the error dialog closes itself after MS\n"
+         "  --help               this text\n"
+         "Settings: $XDG_CONFIG_HOME/Quillmere Software/Glyphora3D.conf\n";
+}
+
+}  // namespace glyphora

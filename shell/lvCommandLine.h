@@ -1,0 +1,33 @@
+#pragma once
+// The game's command line. The first argument may switch developer mode on
+// ("Laogbc_Gxalgtjn_Cvxx") or board printing to a file ("PrintToBitmapFile"); the
+// options below are our own, for automation and tests (see UsageText()):
+//   Glyphora3D --windowed 1024x768 --frames 120 --screenshot shot.png --fps 30 --stats
+
+#include <string>
+#include <vector>
+
+namespace glyphora {
+
+struct TlvCommandLine {
+  bool DeveloperMode = false;
+  bool PrintToBitmapFile = false;
+  bool Windowed = false;
+  int WindowWidth = 0, WindowHeight = 0;
+  long Frames = -1;          // shut down in order after this many drawn frames
+  std::string Screenshot;    // PNG of the last frame (or of the error dialog)
+  int Fps = 0;               // overrides "Max fps" for this run when > 0
+  bool Stats = false;        // print frame statistics at exit
+  int FailAtStage = 0;       // test hook: raise an error at this start-up stage (-1..-23)
+  int DialogTimeoutMs = 0;   // test hook: the error dialog closes itself after this time
+  bool Help = false;
+  std::vector<std::string> Warnings;  // options not understood (ignored)
+  std::string Error;                  // a bad value: the program prints it and ends
+};
+
+TlvCommandLine ParseCommandLine(const std::vector<std::string>& args);
+// Developer mode is also on while a debugger is attached (TracerPid in /proc/self/status).
+bool RunningUnderDebugger();
+std::string UsageText();
+
+}  // namespace glyphora

@@ -1,0 +1,128 @@
+#pragma once
+// The game's main window: it creates every program object in the binding order
+// (the deferred start, stages -1..-23), drives the frame callback the render thread
+// paces, handles activation, the window-level keys and developer mode, and shuts the
+// program down in order (with the error dialog when an error ends it).
+//
+// Objects of later parts of the game (book, board, players, tile box, notebook, tiles,
+// arrow, introduction, state machine, blank entry, sound, word engine, notebook font
+// utility) slot into their stage in lvGLVexlet_start.cpp and their draw stage in
+// lvGLVexlet_frame.cpp; until then those stages only count their dot.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "engine/lvLanguageManager.h"
+#include "platform/lvFontRenderer.h"
+#include "platform/lvRegistry.h"
+#include "platform/lvResources.h"
+#include "platform/lvSdlDisplay.h"
+#include "platform/lvSdlWindow.h"
+#include "platform/lvSingleInstance.h"
+#include "render/lv3DObjectLoader.h"
+#include "render/lvGLCamera.h"
+#include "render/lvGLFade.h"
+#include "render/lvGLFloor.h"
+#include "render/lvGLOverlay.h"
+#include "render/lvGLPencil.h"
+#include "render/lvGLTableStandIn.h"
+#include "render/lvGLTextures.h"
+#include "render/lvGLThread.h"
+#include "render/lvGLVideoModeManager.h"
+#include "render/lvGLWatch.h"
+#include "render/lvOpenGL.h"
+#include "shell/lvCommandLine.h"
+
+namespace glyphora {
+
+// What the program is started with; owned by main and handed to the window.
+struct TlvProgramContext {
+  TlvSettingsLocation Settings;
+  std::filesystem::path DataRoot;  // the folder of the executable
+  TlvCommandLine Options;
+  const TlvResources& Resources;
+  TlvSingleInstance* Instance = nullptr;
+};
+
+class TfrmGLVexlet {
+ public:
+  // Private messages of the form.
+  static constexpr int WM_DEFERRED_START = 0x83E8;
+  static constexpr int WM_END_CAPTURES = 0x83E9;
+
+  TfrmGLVexlet(TlvProgramContext& context, TlvEventQueue& queue);
+  ~TfrmGLVexlet();  // FormDestroy: frees the objects in the fixed order
+  TfrmGLVexlet(const TfrmGLVexlet&) = delete;
+  TfrmGLVexlet& operator=(const TfrmGLVexlet&) = delete;
+
+  // The message loop; returns the process exit code (1 after an error).
+  int Run();
+
+  void FormCreate();
+  void HandleDeferredStart();
+  void SetActive(bool value);
+  void FormResize();
+  void ShutDown(const std::exception* error);
+  void AppException(const std::exception& error);
+  bool HandleFunctionKey(int key, unsigned shift);
+  void FormKeyDown(int key, unsigned shift);
+  void RenderFrame();
+  void StepLoadingLabel();
+  void InitGLState();
+  void PositionLights();
+  bool IntroRunning() const { return false; }  // the introduction comes with its part
+
+  // Form state.
+  std::unique_ptr<TGLOverlay> LoadingLabel;
+  std::string LoadingCaption;
+  bool MinimisedBySystem = false;
+  bool Active = false;
+  std::unique_ptr<TGLCamera> Camera;
+  std::unique_ptr<TGLThread> RenderThread;
+  bool ScreenshotPending = false;
+  int Stage = 0;
+  int SlowFrames = 0;
+
+  // Program objects, in creation order.
+  std::unique_ptr<TlvWindow> Window;
+  std::unique_ptr<TlvSdlDisplay> Display;
+  std::unique_ptr<TlvVideoModeManager> VideoModeManager;
+  std::unique_ptr<TlvLanguageManager> LanguageManager;
+  std::unique_ptr<TOpenGLInstance> OpenGL;
+  std::unique_ptr<TlvTextures> Textures;
+  std::unique_ptr<TGLFloor> Floor;
+  std::unique_ptr<TGLTableStandIn> Table;
+  std::unique_ptr<TGLPencil> Pencil;
+  std::unique_ptr<TGLWatch> Watch;
+  std::unique_ptr<TGLFade> Fade;
+
+  // Run statistics for --stats.
+  long FramesDrawn = 0;
+  uint32_t FirstFrameTick = 0;
+  double FirstFrameCpuMs = 0;  // process CPU time (all threads) when the first frame began
+  double LastFrameCpuMs = 0;
+
+ private:
+  void DrawLoadingCaption();
+  void Dispatch(const TlvEvent& event);
+  void WriteScreenshot(const std::filesystem::path& file, bool png);
+  void SlowFrameGuard();
+  void PrintStats() const;
+  void FormDestroy();
+
+  TlvProgramContext& Context;
+  TlvEventQueue& Queue;
+  std::unique_ptr<TlvFontRenderer> Fonts;
+  std::unique_ptr<Tlv3DObjectLoader> Loader;
+  std::mt19937 Random;
+  bool Closed = false;
+  bool StartDone = false;
+  int ExitCode = 0;
+  std::string PendingPng;
+};
+
+}  // namespace glyphora

@@ -1,0 +1,141 @@
+// One frame (run on the main thread while the render thread waits), the OpenGL state
+// and lights, and the screenshots.
+
+#include <GL/gl.h>
+
+#include <cstdio>
+
+#include <sys/resource.h>
+#include <stdexcept>
+
+#include "platform/lvImageFiles.h"
+#include "render/lvGLBitmapOps.h"
+#include "shell/lvGLVexlet.h"
+#include "shell/lvShellTexts.h"
+
+namespace glyphora {
+
+namespace {
+
+double ProcessCpuMs() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000.0 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1000.0;
+}
+
+}  // namespace
+
+void TfrmGLVexlet::InitGLState() {
+  const GLfloat ambient[] = {0.5f, 0.5f, 0.5f, 1}, diffuse[] = {0.7f, 0.7f, 0.7f, 1},
+                specular[] = {0.55f, 0.55f, 0.3f, 1}, material[] = {0.2f, 0.2f, 0.2f, 1};
+  glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
+  for (GLenum light = GL_LIGHT0; light <= GL_LIGHT3; ++light) {
+    glLightfv(light, GL_AMBIENT, ambient);
+    glLightfv(light, GL_DIFFUSE, diffuse);
+    glLightfv(light, GL_SPECULAR, specular);
+    glEnable(light);
+  }
+  glEnable(GL_LIGHTING);
+  glClearColor(0, 0, 0, 1);
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 100);
+  glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, material);
+  glColorMaterial(GL_FRONT_AND_BACK, GL_DIFFUSE);
+  glLightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, GL_TRUE);
+  glLightModeli(GL_LIGHT_MODEL_COLOR_CONTROL, GL_SEPARATE_SPECULAR_COLOR);
+  glEnable(GL_COLOR_MATERIAL);
+  glEnable(GL_TEXTURE_2D);
+  glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+  glShadeModel(GL_SMOOTH);
+}
+
+void TfrmGLVexlet::PositionLights() {
+  const GLfloat p0[] = {-30, 30, 10, 1}, p1[] = {-30, 30, -50, 1}, p2[] = {30, 30, -50, 1}, p3[] = {30, 30, 10, 1};
+  glLightfv(GL_LIGHT0, GL_POSITION, p0);
+  glLightfv(GL_LIGHT1, GL_POSITION, p1);
+  glLightfv(GL_LIGHT2, GL_POSITION, p2);
+  glLightfv(GL_LIGHT3, GL_POSITION, p3);
+}
+
+void TfrmGLVexlet::RenderFrame() {
+  Stage = 0;
+  if (!Active) return;
+  try {
+    if (FramesDrawn == 0) {
+      FirstFrameTick = TickCount();
+      FirstFrameCpuMs = ProcessCpuMs();
+    }
+    glMatrixMode(GL_MODELVIEW);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    Camera->Apply();
+    PositionLights();
+    // Per-frame reset of the shared tile state and the introduction's step (later).
+    // The opaque table goes down before the floor around it (the look is the same):
+    // the floor's two passes then skip every pixel the table covers.
+    Stage = 2;
+    Table->Draw(false);
+    Stage = 1;
+    Floor->Draw();
+    Stage = 3;  // book (later)
+    Stage = 4;  // notebook (later)
+    Stage = 5;
+    Pencil->Draw(false);
+    Stage = 6;  // board with its tiles (later)
+    Stage = 7;  // the players' racks (later)
+    Stage = 8;  // tile box (later)
+    Stage = 9;  // arrow (later)
+    Stage = 10;
+    Watch->Draw(false);
+    Stage = 12;
+    Fade->Draw();
+    glFlush();
+    ++FramesDrawn;
+    const bool last = Context.Options.Frames > 0 && FramesDrawn >= Context.Options.Frames;
+    // The back buffer is read before the swap: after it the contents are undefined.
+    if (last && !Context.Options.Screenshot.empty()) WriteScreenshot(Context.Options.Screenshot, true);
+    if (ScreenshotPending) {
+      ScreenshotPending = false;
+      WriteScreenshot(Context.DataRoot / "Glyphora.bmp", false);
+    }
+    Window->SwapBuffers();
+    if (Context.Options.Stats) LastFrameCpuMs = ProcessCpuMs();
+    Stage = 13;  // the game state machine's tick (later)
+    SlowFrameGuard();
+    if (last) ShutDown(nullptr);
+  } catch (const std::exception& e) {
+    SetActive(false);
+    ShutDown(&e);
+  }
+}
+
+void TfrmGLVexlet::SlowFrameGuard() {
+  if (!IntroRunning() || !RenderThread) return;
+  if (RenderThread->AverageDrawTime > 200) {
+    RenderThread->ClearHistory();
+    if (++SlowFrames > 10) {
+      Stage = 14;
+      throw std::runtime_error(texts::NoAccelerationError);
+    }
+  } else {
+    SlowFrames = 0;
+  }
+}
+
+void TfrmGLVexlet::WriteScreenshot(const std::filesystem::path& file, bool png) {
+  const int w = Window->ClientWidth(), h = Window->ClientHeight();
+  TlvBitmap shot(w, h, 24);
+  std::vector<uint8_t> rgb(static_cast<size_t>(w) * h * 3);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadBuffer(GL_BACK);
+  glReadPixels(0, 0, w, h, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+  for (int y = 0; y < h; ++y)  // bottom row first in GL: flip so the picture is upright
+    std::copy(&rgb[static_cast<size_t>(h - 1 - y) * w * 3], &rgb[static_cast<size_t>(h - y) * w * 3], shot.Row(y));
+  SwapRedBlue(shot);
+  if (png) SavePng(shot, file);
+  else SaveBmp(shot, file);
+}
+
+}  // namespace glyphora

@@ -1,0 +1,99 @@
+// Runs the game program under the display of the test run (Xvfb in ./test.sh) with a
+// temporary settings folder, and looks at what it leaves behind.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/lvImageFiles.h"
+
+namespace glyphora {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Program : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (./test.sh runs these under Xvfb)";
+    Dir = fs::temp_directory_path() / ("glyphora-run-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(Dir);
+    fs::create_directories(Dir);
+  }
+  void TearDown() override {
+    if (!Dir.empty()) fs::remove_all(Dir);
+  }
+  int Run(const std::string& args) {
+    std::string cmd = "XDG_CONFIG_HOME='" + Dir.string() + "/config' XDG_RUNTIME_DIR='" + Dir.string() + "' '" +
+                      GLYPHORA_PROGRAM + "' " + args + " > '" + (Dir / "out.txt").string() + "' 2>&1";
+    int status = std::system(cmd.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string Read(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+  fs::path Dir;
+};
+
+TEST_F(Program, DrawsTheTableSceneAndRecordsTheOrderlyExit) {
+  ASSERT_EQ(Run("--windowed 640x480 --frames 20 --fps 60 --screenshot '" + (Dir / "shot.png").string() + "'"), 0)
+      << Read(Dir / "out.txt");
+  TlvBitmap shot = LoadPng(Dir / "shot.png");
+  ASSERT_EQ(shot.Width(), 640);
+  ASSERT_EQ(shot.Height(), 480);
+  // The middle of the picture is the wooden table top: lit, red above green above blue.
+  const uint8_t* mid = shot.Pixel(320, 300);
+  EXPECT_GT(mid[2], 60) << "table not drawn";
+  EXPECT_GT(mid[2], mid[1]);
+  EXPECT_GT(mid[1], mid[0]);
+  // The top corners show the carpet beyond the table: reddish, darker than the table.
+  const uint8_t* corner = shot.Pixel(4, 4);
+  EXPECT_GT(corner[2], corner[1] + 20) << "floor not drawn";
+  // Somewhere the watch's white dial shows.
+  int bright = 0;
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x) bright += shot.Pixel(x, y)[0] > 200 && shot.Pixel(x, y)[1] > 200;
+  EXPECT_GT(bright, 20) << "no watch dial";
+  std::string conf = Read(Dir / "config" / "Quillmere Software" / "Glyphora3D.conf");
+  EXPECT_NE(conf.find("Intro open notebook = bool:0"), std::string::npos) << conf;
+}
+
+TEST_F(Program, AnErrorWhileTheTexturesLoadEndsThroughTheDialogWithStageMinusSix) {
+  EXPECT_EQ(Run("--windowed 640x480 --fail-at-stage -6 --dialog-timeout 300 --screenshot '" +
+                (Dir / "dialog.png").string() + "'"),
+            1);
+  EXPECT_NE(Read(Dir / "out.txt").find("Glyphora 3D Exception : -6"), std::string::npos) << Read(Dir / "out.txt");
+  TlvBitmap dialog = LoadPng(Dir / "dialog.png");
+  EXPECT_EQ(dialog.Width(), 500);
+  EXPECT_EQ(dialog.Height(), 369);
+  // No orderly exit: "Intro open notebook" is not written.
+  EXPECT_FALSE(fs::exists(Dir / "config" / "Quillmere Software" / "Glyphora3D.conf"));
+}
+
+TEST_F(Program, SecondCopyEndsAtOnceWhileTheFirstRuns) {
+  std::string first = "XDG_CONFIG_HOME='" + Dir.string() + "/config' XDG_RUNTIME_DIR='" + Dir.string() + "' '" +
+                      GLYPHORA_PROGRAM + "' --windowed 320x240 --frames 60 --fps 30 > /dev/null 2>&1 &";
+  ASSERT_EQ(std::system(first.c_str()), 0);
+  bool locked = false;
+  for (int i = 0; i < 100 && !locked; ++i) {
+    for (const auto& e : fs::directory_iterator(Dir)) locked |= e.path().extension() == ".sock";
+    if (!locked) ::usleep(50000);
+  }
+  ASSERT_TRUE(locked);
+  EXPECT_EQ(Run("--windowed 320x240 --frames 1000"), 0);  // would run 30 s if it started
+  for (int i = 0; i < 600; ++i) {  // let the first copy finish (up to 30 s)
+    bool sock = false;
+    for (const auto& e : fs::directory_iterator(Dir)) sock |= e.path().extension() == ".sock";
+    if (!sock) break;
+    ::usleep(50000);
+  }
+}
+
+}  // namespace
+}  // namespace glyphora
