@@ -17,7 +17,15 @@ if [ -n "${DISPLAY:-}" ]; then
   exec build/Glyphora3D "$@"
 fi
 mkdir -p build/demo
-xvfb-run -a -s "-screen 0 1024x768x24" build/Glyphora3D --windowed 1024x768 \
-  --new-game --autoplay --seed 1 --screenshot-every 300 build/demo \
-  --report build/demo/report.json "$@"
-echo "Demo game written to build/demo/"
+if build/Glyphora3D --help 2>&1 | grep -q -- "--autoplay"; then
+  # A computer-only game, with a screenshot every 300 frames and a report at the end.
+  xvfb-run -a -s "-screen 0 1024x768x24" build/Glyphora3D --windowed 1024x768 \
+    --new-game --autoplay --seed 1 --screenshot-every 300 build/demo \
+    --report build/demo/report.json "$@"
+  echo "Demo game written to build/demo/"
+else
+  # Until games can be played: the table scene for ten seconds, and its picture.
+  xvfb-run -a -s "-screen 0 1024x768x24" build/Glyphora3D --windowed 1024x768 \
+    --frames 300 --screenshot build/demo/scene.png "$@"
+  echo "Scene picture written to build/demo/scene.png"
+fi
