@@ -92,10 +92,7 @@ void TGLItemBase::SetArcPath(bool thirds, float height1, float height2) {
 }
 
 float TGLItemBase::PathLength() const {
-  const auto& p = PathPoints;
-  float direct = VectorLength(SubVector(p[0], p[3]));
-  float arms = (VectorLength(SubVector(p[0], p[1])) + VectorLength(SubVector(p[3], p[2]))) / 1.5f;
-  return direct > arms ? direct : arms;
+  return BezierPathLength(PathPoints[0], PathPoints[1], PathPoints[2], PathPoints[3]);
 }
 
 void TGLItemBase::StartPath(bool reverse) {

@@ -67,10 +67,7 @@ void TGLCamera::FlyTo(const TVector3& p) {
 }
 
 float TGLCamera::PathLength() const {
-  const auto& q = PathPoints;
-  float direct = VectorLength(SubVector(q[0], q[3]));
-  float arms = (VectorLength(SubVector(q[0], q[1])) + VectorLength(SubVector(q[3], q[2]))) / 1.5f;
-  return direct > arms ? direct : arms;
+  return BezierPathLength(PathPoints[0], PathPoints[1], PathPoints[2], PathPoints[3]);
 }
 
 void TGLCamera::StartPath(bool reverse) {

@@ -50,4 +50,10 @@ float DistanceToSegment(const TVector3& p, const TVector3& a, const TVector3& b)
   return VectorLength(SubVector(p, ClosestPointOnSegment(p, a, b)));
 }
 
+float BezierPathLength(const TVector3& p0, const TVector3& p1, const TVector3& p2, const TVector3& p3) {
+  const float direct = VectorLength(SubVector(p0, p3));
+  const float arms = (VectorLength(SubVector(p0, p1)) + VectorLength(SubVector(p3, p2))) / 1.5f;
+  return direct > arms ? direct : arms;
+}
+
 }  // namespace glyphora

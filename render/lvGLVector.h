@@ -34,6 +34,9 @@ TVector3 RotateY(const TVector3& v, float angle);
 bool SameVector(const TVector3& a, const TVector3& b);
 // (1-T)^3 P0 + 3T(1-T)^2 P1 + 3T^2(1-T) P2 + T^3 P3
 TVector3 BezierPoint(const TVector3& p0, const TVector3& p1, const TVector3& p2, const TVector3& p3, float t);
+// The length a flight along a Bezier path is timed by: the straight distance between its
+// ends, or the two control arms' lengths over 1.5 when that is longer.
+float BezierPathLength(const TVector3& p0, const TVector3& p1, const TVector3& p2, const TVector3& p3);
 // The point of segment A-B nearest to P: (1,1,0) on (0,0,0)-(2,2,0) is (1,1,0).
 TVector3 ClosestPointOnSegment(const TVector3& p, const TVector3& a, const TVector3& b);
 float DistanceToSegment(const TVector3& p, const TVector3& a, const TVector3& b);
