@@ -40,7 +40,7 @@ TEST(Layout, WatchDialIsFlatUnderTheGlassAndTheCaseSitsOnTheTable) {
   }
   float lowest = 0;
   for (TVec3 v : m.Vertices()) lowest = std::min(lowest, v.Y);
-  EXPECT_FLOAT_EQ(lowest, -0.25f);
+  EXPECT_NEAR(lowest, -0.25f, 0.002f);
   // The hands turn above the dial and below the glass.
   for (int h = 0; h < 4; ++h) {
     TArtMesh hand = MakeWatchHand(h);

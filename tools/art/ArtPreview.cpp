@@ -1,6 +1,8 @@
 #include "tools/art/ArtPreview.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 #include <fstream>
 #include <iterator>
 
@@ -10,11 +12,25 @@ namespace glyphora::art {
 
 void WritePreview(const std::vector<std::filesystem::path>& pictures, int zoom, const std::filesystem::path& png) {
   std::vector<TlvBitmap> images;
-  for (const auto& p : pictures) {
-    std::ifstream in(p, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    images.push_back(p.extension() == ".jpg" ? DecodeJpeg(bytes, p.string()) : DecodeBmp(bytes, p.string()));
-    images.back().SetBitsPerPixel(24);
+  for (const auto& entry : pictures) {
+    // "file@x,y,w,h" takes a part of the picture (for close-ups of screenshots).
+    std::string text = entry.string();
+    int cx = 0, cy = 0, cw = 0, ch = 0;
+    if (size_t at = text.rfind('@'); at != std::string::npos) {
+      std::sscanf(text.c_str() + at + 1, "%d,%d,%d,%d", &cx, &cy, &cw, &ch);
+      text.resize(at);
+    }
+    std::filesystem::path p = text;
+    TlvBitmap b;
+    if (p.extension() == ".png") {
+      b = LoadPng(p);
+    } else {
+      std::ifstream in(p, std::ios::binary);
+      std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      b = p.extension() == ".jpg" ? DecodeJpeg(bytes, p.string()) : DecodeBmp(bytes, p.string());
+    }
+    b.SetBitsPerPixel(24);
+    images.push_back(cw > 0 && ch > 0 ? b.Crop(cx, cy, cw, ch) : b);
   }
   const int width = 1600, gap = 6;
   int x = gap, y = gap, rowHeight = 0, height = gap;

@@ -50,8 +50,10 @@ TArtMesh Case() {
     for (int i = 0; i < kLinksPerSide; ++i) {
       float along = 1.22f + 0.15f * static_cast<float>(i);
       float drop = std::min(1.0f, static_cast<float>(i) / 4.0f);
-      float y = -0.10f - 0.12f * drop * drop * (3 - 2 * drop);  // the last links lie on the table
-      float tilt = i < 4 ? side * -14.0f : 0.0f;
+      float y = -0.10f - 0.113f * drop * drop * (3 - 2 * drop);  // the last links lie on the table
+      // Links bend down near the case, then rock a little each way so that their
+      // reflections differ from link to link.
+      float tilt = (i < 4 ? side * -14.0f : 0.0f) + (i % 2 ? 6.0f : -6.0f);
       TArtMesh link(true);
       link.Box({-0.36f, -0.03f, -0.07f}, {0.36f, 0.03f, 0.07f});
       m.Append(link, TPlacement::AboutX(tilt, {0, y, side * along}));

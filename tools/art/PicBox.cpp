@@ -20,9 +20,9 @@ TArtCanvas Walnut(int w, int h, uint32_t seed) {
   c.Paint([&](int x, int y) {
     double u = static_cast<double>(x) / w, v = static_cast<double>(y) / h;
     double wv = warp.Fractal(u * 4, v * 2, 4, 3);
-    double rings = 0.5 + 0.5 * std::sin(2 * kPi * (v * h / 24.0 + wv * 1.4));
+    double rings = 0.5 + 0.5 * std::sin(2 * kPi * (v * h / 10.0 + wv * 1.2));
     double s = streak.Value(u * 8, v * h / 2.0, 8, h / 2);
-    double t = std::clamp(0.2 + 0.5 * std::pow(rings, 2.5) + 0.3 * s, 0.0, 1.0);
+    double t = std::clamp(0.2 + 0.45 * std::pow(rings, 5) + 0.35 * s, 0.0, 1.0);
     return Mix(palette::kWalnut, palette::kWalnutDark, t);
   });
   return c;

@@ -50,10 +50,17 @@ TArtCanvas PencilPicture(TArtOutput& out) {
   // A gold band beside the dipped end.
   for (int y = 0; y < h; ++y)
     for (int x = static_cast<int>(dipEnd); x < static_cast<int>(dipEnd) + 6; ++x) c.Set(x, y, palette::kGold);
-  // The foil stamp on the top side (second sixth of the height).
+  // The foil stamp on the top side (the second sixth of the height). Round the pencil
+  // t runs from the near edge of that side to the far one, so the words are drawn
+  // upside down in the picture to read the right way with the tip to the right.
+  const int band = h / 6, top = h / 6 + 1;
+  TArtCanvas stamp(w, band);
+  for (int y = 0; y < band; ++y)
+    for (int x = 0; x < w; ++x) stamp.Set(x, y, c.Get(x, top + band - 1 - y));
   TlvFontSpec font{"Liberation Sans", -8, true};
-  const double stampX = Column(-2.4, w) + 6;
-  out.Text().Draw(c, font, stampX, static_cast<int>(h / 6.0 + 1), "GLYPHORA  HB  \xE2\x80\xA2  QUILLMERE", palette::kGoldLight);
+  out.Text().Draw(stamp, font, Column(-2.4, w) + 6, 0, "GLYPHORA  HB  \xE2\x80\xA2  QUILLMERE", palette::kGoldLight);
+  for (int y = 0; y < band; ++y)
+    for (int x = 0; x < w; ++x) c.Set(x, top + band - 1 - y, stamp.Get(x, y));
   return c;
 }
 
@@ -65,8 +72,9 @@ void WritePencilPictures(TArtOutput& out) {
     d = Normalize(d);
     double sky = std::clamp(d.Y * 1.5, 0.0, 1.0);
     TRgb c = Mix(Rgb255(18, 16, 14), Rgb255(44, 40, 36), sky);
-    double window = Dot(d, Normalize({-0.4f, 0.75f, 0.5f}));
-    if (window > 0.9) c = Mix(c, Rgb255(210, 214, 220), std::min(1.0, (window - 0.9) / 0.03));
+    // A narrow window: a sharp highlight streak along one side, not a white face.
+    double window = Dot(d, Normalize({-0.5f, 0.6f, 0.62f}));
+    if (window > 0.975) c = Mix(c, Rgb255(170, 174, 180), std::min(1.0, (window - 0.975) / 0.01));
     return c;
   }));
 }

@@ -63,16 +63,18 @@ TArtCanvas SpotLight() {
 }
 
 TArtCanvas TableWood() {
-  // Honey-coloured planks' grain running along x, warped by noise; tiles both ways.
+  // Honey-coloured quarter-sawn planks: fine straight grain lines along x, gently
+  // drifting, over long pale and dark streaks; tiles both ways.
   TArtCanvas c(256, 256);
   TArtNoise warp(21), fine(22), figure(23);
   c.Paint([&](int x, int y) {
     double u = x / 256.0, v = y / 256.0;
-    double w = warp.Fractal(u * 4, v * 4, 4, 3);
-    double rings = 0.5 + 0.5 * std::sin(2 * kPi * (v * 9 + w * 1.6));
-    double streak = fine.Value(u * 12, v * 160, 12, 160);
-    double fig = figure.Fractal(u * 8, v * 8, 8, 2);
-    double t = std::clamp(0.25 + 0.45 * std::pow(rings, 3) + 0.2 * streak + 0.25 * (fig - 0.5), 0.0, 1.0);
+    double w = warp.Fractal(u * 2, v * 4, 2, 3) * 0.9 + warp.Value(u * 8, v * 16, 8, 16) * 0.08;
+    double rings = 0.5 + 0.5 * std::sin(2 * kPi * (v * 26 + w * 2.0));
+    double streak = fine.Value(u * 6, v * 96, 6, 96);
+    double fig = figure.Fractal(u * 2, v * 8, 2, 3);
+    double pores = fine.Value(u * 64, v * 256, 64, 256);
+    double t = std::clamp(0.18 + 0.42 * std::pow(rings, 6) + 0.25 * streak + 0.35 * (fig - 0.5) + 0.1 * pores, 0.0, 1.0);
     return Mix(palette::kHoneyWood, palette::kHoneyWoodDark, t);
   });
   return c;

@@ -60,7 +60,8 @@ void WriteWatchFace(TArtOutput& out) {
   // A soft radial sheen on ivory.
   c.Paint([](int x, int y) {
     double d = std::hypot(x + 0.5 - kCentre, y + 0.5 - kCentre) / kCentre;
-    return Mix(palette::kIvory, Rgb255(222, 214, 194), d * d);
+    // Warmer than paper: the glass over it adds a cool tint.
+    return Mix(Rgb255(255, 234, 168), Rgb255(240, 212, 146), d * d);
   });
   // Minute track.
   c.Ring(kCentre, kCentre, 121, 0.8, palette::kInk);
