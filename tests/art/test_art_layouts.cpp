@@ -94,6 +94,20 @@ TEST(Layout, RackButtonPictureOnlyOnItsFrontFace) {
   }
 }
 
+TEST(Layout, NotebookPageAndBackCoverTheBodyFaces) {
+  TArtMesh m = MakeNotebook();
+  for (int f = kNotebookPage.First; f <= kNotebookPage.Last; ++f) {
+    EXPECT_GT(FaceNormal(m, f).Y, 0.99f);
+    for (int k = 0; k < 3; ++k) {
+      TVec3 v = Corner(m, f, k);
+      TVec2 t = Tex(m, f, k);
+      EXPECT_NEAR(t.S, (v.X + 2.5f) / 5.0f, 1e-5f);
+      EXPECT_NEAR(t.T, (v.Z - kNotebookPageTop) / (4.0f - kNotebookPageTop), 1e-5f);
+    }
+  }
+  for (int f = kNotebookBack.First; f <= kNotebookBack.Last; ++f) EXPECT_LT(FaceNormal(m, f).Y, -0.99f);
+}
+
 TEST(Layout, ArrowTipIsTheLowestPointAtTheOrigin) {
   TArtMesh m = MakeArrow();
   float lowest = 1;

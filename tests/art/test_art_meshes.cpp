@@ -33,6 +33,10 @@ const TMeshCase kCases[] = {
     {"3DRack", MakeRack, kRackFaces, {-4.1f, 0, -0.8f}, {4.1f, 1.4f, 1.5f}, 8.1f, true},
     {"3DRackButton", MakeRackButton, kRackButtonFaces, {-0.5f, -0.2f, -0.0675f}, {0.5f, 0.2f, 0.0675f}, 0.99f, true},
     {"3DArrow", MakeArrow, 0, {-0.1f, -0.01f, -0.1f}, {0.5f, 0.4f, 0.9f}, 0.7f, true},
+    {"3DNotebook", MakeNotebook, 0, {-2.5f, -0.2f, -4.2f}, {2.5f, 0.2f, 4.0f}, 8.0f, false},
+    {"3DLogo", MakeLogo, 0, {-1.0f, -1.0f, -0.1f}, {1.0f, 1.0f, 0.1f}, 2.0f, true},
+    {"3DWorld", MakeWorld, 0, {-0.3f, -0.3f, -0.3f}, {0.3f, 0.3f, 0.3f}, 0.6f, true},
+    {"3DRing", MakeRing, 0, {-0.44f, -0.44f, -0.07f}, {0.44f, 0.44f, 0.07f}, 0.86f, false},
 };
 
 class MeshTest : public ::testing::TestWithParam<TMeshCase> {};

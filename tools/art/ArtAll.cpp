@@ -14,6 +14,9 @@ void WriteAll(TArtOutput& out) {
   WriteRackButtonSheets(out);
   WriteClockFont(out);
   WriteBoxPictures(out);
+  WriteNotebookPictures(out);
+  WriteBookPictures(out);
+  WriteLogoPictures(out);
 }
 
 }  // namespace glyphora::art

@@ -14,6 +14,10 @@ TArtMesh MakeWatchHand(int which);  // 0 day/date, 1 hour, 2 minute, 3 second
 TArtMesh MakeRack();
 TArtMesh MakeRackButton();
 TArtMesh MakeArrow();
+TArtMesh MakeNotebook();
+TArtMesh MakeLogo();
+TArtMesh MakeWorld();
+TArtMesh MakeRing();
 
 // Every generator below, in a fixed order.
 void WriteAll(TArtOutput& out);
@@ -27,5 +31,8 @@ void WriteCellPictures(TArtOutput& out);
 void WriteRackButtonSheets(TArtOutput& out);
 void WriteClockFont(TArtOutput& out);
 void WriteBoxPictures(TArtOutput& out);
+void WriteNotebookPictures(TArtOutput& out);
+void WriteBookPictures(TArtOutput& out);
+void WriteLogoPictures(TArtOutput& out);
 
 }  // namespace glyphora::art

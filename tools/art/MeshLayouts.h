@@ -43,4 +43,17 @@ inline constexpr float kRackHalfLength = 4.096f;
 inline constexpr int kRackButtonFaces = 20;
 inline constexpr TFaceRange kRackButtonFace{6, 7};
 
+// "3DNotebook": a spiral notebook 5 wide, 0.25 thick and 8 deep (x -2.5..2.5,
+// y -0.125..0.125, z -4..4), bound along its far edge (z = -4) by wire coils.
+// The page is the top face from z = -3.918 to 4 (picture top row at the far end);
+// every face outside the back and the page takes the page-edge picture, whose
+// right-hand eighth is the wire's dark metal.
+inline constexpr TFaceRange kNotebookBack{16, 17};
+inline constexpr TFaceRange kNotebookPage{18, 19};
+inline constexpr float kNotebookPageTop = -3.918f;
+
+// "3DLogo" (the emblem), "3DWorld" (a globe of radius 0.3, poles on the Z axis) and
+// "3DRing" (a band round the globe in the XY plane); the globes sit at (+-0.75, +-0.75).
+inline constexpr float kLogoGlobeRadius = 0.3f;
+
 }  // namespace glyphora::art

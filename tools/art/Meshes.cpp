@@ -13,6 +13,10 @@ void WriteMeshes(TArtOutput& out) {
   out.Mesh("3DRack", MakeRack());
   out.Mesh("3DRackButton", MakeRackButton());
   out.Mesh("3DArrow", MakeArrow());
+  out.Mesh("3DNotebook", MakeNotebook());
+  out.Mesh("3DLogo", MakeLogo());
+  out.Mesh("3DWorld", MakeWorld());
+  out.Mesh("3DRing", MakeRing());
 }
 
 }  // namespace glyphora::art
