@@ -108,6 +108,25 @@ TEST(Layout, NotebookPageAndBackCoverTheBodyFaces) {
   for (int f = kNotebookBack.First; f <= kNotebookBack.Last; ++f) EXPECT_LT(FaceNormal(m, f).Y, -0.99f);
 }
 
+TEST(Layout, BookCoversFaceOutAndInsidePagesFaceIntoTheBook) {
+  // Front half: cover up, pages down; the back half the other way round.
+  struct TCase {
+    TArtMesh Mesh;
+    TFaceRange Cover;
+    float Out;
+  } cases[] = {{MakeBookFront(), kBookFrontCover, 1}, {MakeBookBack(), kBookBackCover, -1}};
+  for (const TCase& c : cases) {
+    for (int f = c.Cover.First; f <= c.Cover.Last; ++f) EXPECT_GT(FaceNormal(c.Mesh, f).Y * c.Out, 0.99f);
+    for (int f = kBookHalfInsidePage.First; f <= kBookHalfInsidePage.Last; ++f) {
+      EXPECT_LT(FaceNormal(c.Mesh, f).Y * c.Out, -0.99f);
+      EXPECT_NEAR(Corner(c.Mesh, f, 0).Y, -0.45f * c.Out, 1e-5f);
+    }
+  }
+  TArtMesh spine = MakeBookSpine();
+  for (int f = kBookSpineOuter.First; f <= kBookSpineOuter.Last; ++f) EXPECT_LT(FaceNormal(spine, f).X, 0.0f);
+  for (int f = kBookSpineInside.First; f <= kBookSpineInside.Last; ++f) EXPECT_GT(FaceNormal(spine, f).X, 0.99f);
+}
+
 TEST(Layout, ArrowTipIsTheLowestPointAtTheOrigin) {
   TArtMesh m = MakeArrow();
   float lowest = 1;

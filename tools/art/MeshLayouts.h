@@ -52,6 +52,17 @@ inline constexpr TFaceRange kNotebookBack{16, 17};
 inline constexpr TFaceRange kNotebookPage{18, 19};
 inline constexpr float kNotebookPageTop = -3.918f;
 
+// The book's three meshes. Each half: 64 faces; 46-47 (the page block's face
+// against the board) are not drawn.
+inline constexpr int kBookHalfFaces = 64;
+inline constexpr TFaceRange kBookHalfHidden{46, 47};
+inline constexpr TFaceRange kBookHalfInsidePage{48, 63};
+inline constexpr TFaceRange kBookFrontCover{44, 45};
+inline constexpr TFaceRange kBookBackCover{32, 33};
+inline constexpr int kBookSpineFaces = 112;
+inline constexpr TFaceRange kBookSpineOuter{58, 69};
+inline constexpr TFaceRange kBookSpineInside{100, 101};
+
 // "3DLogo" (the emblem), "3DWorld" (a globe of radius 0.3, poles on the Z axis) and
 // "3DRing" (a band round the globe in the XY plane); the globes sit at (+-0.75, +-0.75).
 inline constexpr float kLogoGlobeRadius = 0.3f;

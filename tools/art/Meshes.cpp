@@ -14,6 +14,9 @@ void WriteMeshes(TArtOutput& out) {
   out.Mesh("3DRackButton", MakeRackButton());
   out.Mesh("3DArrow", MakeArrow());
   out.Mesh("3DNotebook", MakeNotebook());
+  out.Mesh("3DBookOpenFront", MakeBookFront());
+  out.Mesh("3DBookOpenBack", MakeBookBack());
+  out.Mesh("3DBookOpenSpine", MakeBookSpine());
   out.Mesh("3DLogo", MakeLogo());
   out.Mesh("3DWorld", MakeWorld());
   out.Mesh("3DRing", MakeRing());
