@@ -50,13 +50,15 @@ bool EndsWith(const TlvLexNode* node, int32_t i, std::string_view rest) {
   return node[i].WordEnd;
 }
 
-// Letters x for which before + x + after is a word (both in dictionary case).
-TlvLetterMask AllowedLetters(const TlvLexicon& lexicon, std::string_view before, std::string_view after) {
+// Letters x of `wanted` for which before + x + after is a word (both in dictionary case).
+TlvLetterMask AllowedLetters(const TlvLexicon& lexicon, std::string_view before, std::string_view after,
+                             const TlvLetterMask& wanted) {
   TlvLetterMask mask;
   const TlvLexNode* node = lexicon.Nodes();
   auto allow = [&](int32_t i) {
-    if (!EndsWith(node, i, after)) return;
     const uint8_t y = node[i].Letter;
+    if (!wanted.Has(y) && !((y & 0x20) && wanted.Has(y & ~0x20))) return;
+    if (!EndsWith(node, i, after)) return;
     mask.Set(y);
     if (y & 0x20) mask.Set(y & ~0x20);  // an upper-case node letter is looked up in lower case
   };
@@ -142,7 +144,7 @@ void TlvSearchContext::Prepare(TlvVexletEngine& engine) {
         cross.Before = before;
         cross.After = after;
         cross.Start = dir == 0 ? br + 1 : bc + 1;
-        cross.Allowed = AllowedLetters(engine.Lexicon, LowerWord(before), LowerWord(after));
+        cross.Allowed = AllowedLetters(engine.Lexicon, LowerWord(before), LowerWord(after), Placeable);
       }
     }
 }

@@ -51,23 +51,18 @@ void TlvBasicBoard::ClearLetters() {
   ++ChangeCount;
 }
 
-std::string TlvBasicBoard::RowText(int row) const {
+std::string TlvBasicBoard::LineText(int line, bool rows) const {
   std::string text(kBoardSize, ' ');
-  for (int c = 0; c < kBoardSize; ++c) {
-    if (GetPremium(row, c) == '#') text[c] = NoGoChar;
-    else if (const uint8_t l = GetLetter(row, c)) text[c] = static_cast<char>(l);
+  for (int i = 0; i < kBoardSize; ++i) {
+    const int r = rows ? line : i, c = rows ? i : line;
+    if (GetPremium(r, c) == '#') text[i] = NoGoChar;
+    else if (const uint8_t l = GetLetter(r, c)) text[i] = static_cast<char>(l);
   }
   return text;
 }
 
-std::string TlvBasicBoard::ColumnText(int col) const {
-  std::string text(kBoardSize, ' ');
-  for (int r = 0; r < kBoardSize; ++r) {
-    if (GetPremium(r, col) == '#') text[r] = NoGoChar;
-    else if (const uint8_t l = GetLetter(r, col)) text[r] = static_cast<char>(l);
-  }
-  return text;
-}
+std::string TlvBasicBoard::RowText(int row) const { return LineText(row, true); }
+std::string TlvBasicBoard::ColumnText(int col) const { return LineText(col, false); }
 
 std::string TlvBasicBoard::NeighbourText(int line, int side, bool rows) const {
   const int other = side == 0 ? line - 1 : line + 1;

@@ -65,6 +65,7 @@ class TlvBasicBoard {
 
  private:
   static int Index(int row, int col) { return row * kBoardSize + col; }
+  std::string LineText(int line, bool rows) const;
   std::string NeighbourText(int line, int side, bool rows) const;
 
   std::array<std::string, kBoardSquares> Cells;

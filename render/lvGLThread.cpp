@@ -86,7 +86,7 @@ void TGLThread::Run() {
     auto start = std::chrono::steady_clock::now();
     if (OnFrame && !Synchronize(OnFrame)) break;
     auto spent = std::chrono::steady_clock::now() - start;
-    DrawTimesUs.push_back(std::chrono::duration_cast<std::chrono::microseconds>(spent).count());
+    if (KeepDrawTimes) DrawTimesUs.push_back(std::chrono::duration_cast<std::chrono::microseconds>(spent).count());
     int sleep = RecordFrame(static_cast<int>(Ticks() - t0));
     if (sleep > 0 && !Stop) std::this_thread::sleep_for(std::chrono::milliseconds(sleep));
     CountFrame(t0, Ticks());

@@ -55,7 +55,8 @@ class TGLThread {
   int MaxFps = 30;
   std::function<void()> OnFrame;
   std::atomic<bool> Unthrottled{false};
-  // Every draw time in microseconds, for the speed report of --stats.
+  // Every draw time in microseconds while KeepDrawTimes is set (the speed report).
+  std::atomic<bool> KeepDrawTimes{false};
   std::vector<int64_t> DrawTimesUs;
 
  private:

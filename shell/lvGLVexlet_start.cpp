@@ -78,6 +78,7 @@ void TfrmGLVexlet::HandleDeferredStart() {
              false, [this] { RenderFrame(); },
              [this](const std::function<void()>& fn) { return Queue.RunOnMainThread(fn); }, fps,
              [] { return TickCount(); });
+         RenderThread->KeepDrawTimes = Context.Options.Stats;
        }},
       /* -23 */ {false, [&] {
          LoadingLabel.reset();

@@ -45,7 +45,7 @@ TlvBitmap Make(int w, int h, Rgb c, Pattern p) {
           f = d >= 1.0 ? 0.08 : 0.08 + 0.92 * std::pow(1.0 - d, 0.7);
           break;
         }
-        case Pattern::Wood: f = 0.9 + 0.05 * std::sin(v * 60.0 + 2.0 * std::sin(u * 7.0)) + 0.05 * Hash(x, y / 4); break;
+        case Pattern::Wood: f = 0.9 + 0.05 * std::sin(2 * M_PI * (8 * v + 0.3 * std::sin(2 * M_PI * u))) + 0.05 * Hash(x, y / 4); break;  // tiles seamlessly
         case Pattern::Gradient: f = 0.45 + 0.55 * (1.0 - v); break;
         case Pattern::Noise: f = 0.8 + 0.4 * Hash(x / 2, y / 2); break;
         case Pattern::Sheet: f = ((x % 64) < 2 || (y % 32) < 2) ? 0.4 : 1.0; break;

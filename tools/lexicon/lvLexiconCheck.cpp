@@ -1,0 +1,95 @@
+// glyphora-lexicon check: is a ".lex" file sound, exact and playable in its edition?
+
+#include <cstdio>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+
+#include "engine/lvLanguageManager.h"
+#include "lexicon/lvLexiconFile.h"
+#include "tools/lexicon/lvCommandLine.h"
+#include "tools/lexicon/lvEditionSpelling.h"
+#include "tools/lexicon/lvLexiconCommands.h"
+
+namespace glyphora {
+
+namespace {
+
+constexpr const char* kCheckUsage =
+    "usage: glyphora-lexicon check LEX\n"
+    "  Exit 0 when the file is sound: a readable body in ascending order with its end\n"
+    "  marker, header counts that match the body exactly, title and description lines,\n"
+    "  and words of 2 to 15 letters of the edition its description names. Otherwise\n"
+    "  prints what is wrong and where, and exits 2.\n";
+
+// The header line as the writer makes it: "WordCount:%08d Size:%08d".
+std::string HeaderLine(int32_t words, int32_t size) {
+  char text[64];
+  std::snprintf(text, sizeof text, "WordCount:%08d Size:%08d", words, size);
+  return text;
+}
+
+}  // namespace
+
+int RunCheck(const TlvArgList& args, std::ostream& out, std::ostream& err) {
+  auto line = TlvCommandLine::Parse(args, {}, 1);
+  if (line.Help) {
+    out << kCheckUsage;
+    return kExitOk;
+  }
+  if (!line.Problem.empty()) {
+    err << "glyphora-lexicon check: " << line.Problem << "\n" << kCheckUsage;
+    return kExitError;
+  }
+  const std::string& path = line.Positional[0];
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    err << "glyphora-lexicon check: cannot read " << path << "\n";
+    return kExitError;
+  }
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  const std::string image = buffer.str();
+  std::shared_ptr<TlvLexiconData> data;
+  try {
+    data = ParseLexicon(image, path);
+  } catch (const std::exception& e) {
+    err << "glyphora-lexicon check: " << e.what() << "\n";
+    return kExitError;
+  }
+  auto fail = [&](const std::string& what) {
+    err << "glyphora-lexicon check: " << path << ": " << what << "\n";
+    return kExitError;
+  };
+  std::string expected = HeaderLine(data->WordCount, data->NodeCount) + "\r\n";
+  if (image.compare(0, expected.size(), expected) != 0)
+    return fail("line 1 should read \"" + expected.substr(0, expected.size() - 2) +
+                "\" to match the body");
+  const int edition = EditionOfDescription(data->Copyright);
+  if (data->Copyright.find("(" + TlvLanguageManager::EditionCode(edition) + ")") == std::string::npos)
+    return fail("the description names no edition such as \"(EN)\"");
+  TlvEditionSpelling spelling(edition);
+  const TlvLexNode* nodes = data->Nodes();
+  std::string word;
+  int32_t wordNumber = 0;
+  for (int32_t i = 1; i <= data->NodeCount; ++i) {
+    const TlvLexNode& n = nodes[i];
+    if (n.Depth == 1 && n.Letter == kEndMarkerLetter) break;
+    word.resize(n.Depth);
+    word[n.Depth - 1] = static_cast<char>(n.Letter);
+    if (!spelling.Letters().test(n.Letter))
+      return fail("word " + std::to_string(wordNumber + 1) + " has letter code " +
+                  std::to_string(n.Letter) + ", not a letter of edition " +
+                  TlvLanguageManager::EditionCode(edition));
+    if (!n.WordEnd) continue;
+    ++wordNumber;
+    if (word.size() < kMinWordTiles || word.size() > kMaxWordTiles)
+      return fail("word " + std::to_string(wordNumber) + " \"" + spelling.Decode(word) + "\" has " +
+                  std::to_string(word.size()) + " tiles, not 2 to 15");
+  }
+  out << path << ": ok, " << data->WordCount << " words, " << data->NodeCount << " nodes, edition "
+      << TlvLanguageManager::EditionCode(edition) << "\n";
+  return kExitOk;
+}
+
+}  // namespace glyphora

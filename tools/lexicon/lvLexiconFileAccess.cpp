@@ -1,0 +1,26 @@
+#include "tools/lexicon/lvLexiconFileAccess.h"
+
+#include <filesystem>
+
+namespace glyphora {
+
+std::unique_ptr<TlvOpenLexicon> OpenLexicon(const std::string& path, const std::string& command,
+                                            std::ostream& err) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    err << "glyphora-lexicon " << command << ": no dictionary file " << path << "\n";
+    return nullptr;
+  }
+  auto open = std::make_unique<TlvOpenLexicon>();
+  try {
+    open->Lexicon.SetLexFileName(path);
+  } catch (const std::exception& e) {
+    err << "glyphora-lexicon " << command << ": " << e.what() << "\n";
+    return nullptr;
+  }
+  open->Spelling = std::make_unique<TlvEditionSpelling>(EditionOfDescription(open->Lexicon.LexCopyright));
+  open->Lexicon.SetCharSet(open->Spelling->Letters());
+  return open;
+}
+
+}  // namespace glyphora
