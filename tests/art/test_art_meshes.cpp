@@ -42,6 +42,9 @@ const TMeshCase kCases[] = {
     {"3DRing", MakeRing, 0, {-0.44f, -0.44f, -0.07f}, {0.44f, 0.44f, 0.07f}, 0.86f, false},
 };
 
+// Test names and failure messages show the mesh's name.
+void PrintTo(const TMeshCase& c, std::ostream* os) { *os << c.Name; }
+
 class MeshTest : public ::testing::TestWithParam<TMeshCase> {};
 
 TEST_P(MeshTest, SizeIndicesAndOutwardNormals) {

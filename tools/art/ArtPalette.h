@@ -11,9 +11,9 @@ inline constexpr TRgb kHoneyWood = Rgb255(198, 140, 82);
 inline constexpr TRgb kHoneyWoodDark = Rgb255(128, 78, 40);
 inline constexpr TRgb kWalnut = Rgb255(92, 58, 34);
 inline constexpr TRgb kWalnutDark = Rgb255(52, 32, 20);
-inline constexpr TRgb kCarpet = Rgb255(62, 96, 104);
-inline constexpr TRgb kCarpetDark = Rgb255(36, 60, 68);
-inline constexpr TRgb kFelt = Rgb255(118, 30, 40);
+inline constexpr TRgb kCarpet = Rgb255(156, 50, 58);
+inline constexpr TRgb kCarpetDark = Rgb255(104, 30, 38);
+inline constexpr TRgb kFelt = Rgb255(30, 92, 62);
 
 // Light.
 inline constexpr TRgb kSpotWarm = Rgb255(255, 246, 226);

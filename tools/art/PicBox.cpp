@@ -1,6 +1,6 @@
 // The tile box's five surfaces: walnut outside ("BoxOutsideLid" the bottom with the
 // game's name in gold, "BoxOutsideLidWalls" the four walls), a lighter end-grain
-// "BoxLidEdge" for the top rim, and a wine-red felt lining inside ("BoxInsideLid"
+// "BoxLidEdge" for the top rim, and a green baize lining inside ("BoxInsideLid"
 // the floor the face-down tiles lie on, "BoxInsideLidWalls").
 
 #include <algorithm>

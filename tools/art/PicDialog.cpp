@@ -45,14 +45,16 @@ TArtCanvas Splash(TArtOutput& out) {
   }
   const char* letters[] = {"G", "L", "Y", "P", "H", "O", "R", "A"};
   const int values[] = {2, 1, 4, 3, 4, 1, 1, 1};
-  const double s = 48, gap = 5, x0 = (w - (8 * s + 7 * gap)) / 2;
-  for (int i = 0; i < 8; ++i) Tile(c, out.Text(), x0 + i * (s + gap), 92 + (i % 2) * 3, s, letters[i], values[i]);
-  TlvFontSpec big{"Liberation Serif", -54, true};
-  out.Text().Draw(c, big, w * 0.5 + 2, 168, "3D", Rgb255(0, 0, 0), TAlign::Centre, 0.5);
-  out.Text().Draw(c, big, w * 0.5, 166, "3D", palette::kGoldLight, TAlign::Centre);
-  TlvFontSpec small{"Liberation Sans", -13, false};
-  out.Text().Draw(c, small, w * 0.5, 262, "a word game for the table, by Quillmere Software", Rgb255(190, 214, 190),
-                  TAlign::Centre);
+  // The dialog writes its title and message over the upper half and puts its OK button
+  // at the lower right, so the name sits below the middle and the line under it
+  // stays left of the button.
+  const double s = 44, gap = 5, x0 = (w - (8 * s + 7 * gap)) / 2;
+  for (int i = 0; i < 8; ++i) Tile(c, out.Text(), x0 + i * (s + gap), 168 + (i % 2) * 3, s, letters[i], values[i]);
+  TlvFontSpec big{"Liberation Serif", -40, true};
+  out.Text().Draw(c, big, w * 0.5 + 2, 226, "3D", Rgb255(0, 0, 0), TAlign::Centre, 0.5);
+  out.Text().Draw(c, big, w * 0.5, 224, "3D", palette::kGoldLight, TAlign::Centre);
+  TlvFontSpec small{"Liberation Sans", -12, false};
+  out.Text().Draw(c, small, 24, 292, "a word game for the table, by Quillmere Software", Rgb255(190, 214, 190));
   return c;
 }
 

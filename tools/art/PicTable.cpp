@@ -51,12 +51,13 @@ TArtCanvas Carpet() {
 }
 
 TArtCanvas SpotLight() {
-  // The floor is 200 units across; the pool of light is about 60 units wide with a
-  // soft edge, and the room's darkness around it is not quite black.
+  // The floor is 200 units across; the pool of light is bright over the table and
+  // falls off softly over the next fifty units, and the room's darkness around it is
+  // not quite black, so the carpet still reads at the edges of the view.
   TArtCanvas c(256, 256);
   c.Paint([&](int x, int y) {
     double d = std::hypot(x + 0.5 - 128, y + 0.5 - 128) / 128.0 * 100.0;  // units from the centre
-    double light = 0.10 + 0.90 * std::exp(-std::pow(d / 34.0, 2.2));
+    double light = 0.16 + 0.84 * std::exp(-std::pow(d / 52.0, 2.0));
     return Mix(palette::kShadow, palette::kSpotWarm, light);
   });
   return c;
