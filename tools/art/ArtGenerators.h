@@ -2,6 +2,8 @@
 // Every generator of the look, one per mesh and per family of pictures. Each writes
 // its resources through the output; Make* functions return a mesh for the tests.
 
+#include <filesystem>
+
 #include "tools/art/ArtMesh.h"
 #include "tools/art/ArtOutput.h"
 
@@ -26,6 +28,8 @@ TArtMesh MakeRing();
 void WriteAll(TArtOutput& out);
 
 void WriteMeshes(TArtOutput& out);
+// Four software-rendered views of every mesh, for review: DIR/<Name>.png.
+void WriteMeshViews(const std::filesystem::path& dir);
 void WriteTablePictures(TArtOutput& out);     // floor, table, metals, environment
 void WritePencilPictures(TArtOutput& out);
 void WriteWatchFace(TArtOutput& out);

@@ -2,6 +2,13 @@
 
 #include "tools/art/ArtGenerators.h"
 
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "platform/lvImageFiles.h"
+#include "tools/art/ArtMeshView.h"
+
 namespace glyphora::art {
 
 void WriteMeshes(TArtOutput& out) {
@@ -20,6 +27,30 @@ void WriteMeshes(TArtOutput& out) {
   out.Mesh("3DLogo", MakeLogo());
   out.Mesh("3DWorld", MakeWorld());
   out.Mesh("3DRing", MakeRing());
+}
+
+void WriteMeshViews(const std::filesystem::path& dir) {
+  std::filesystem::create_directories(dir);
+  struct TView {
+    const char* Name;
+    std::function<TArtMesh()> Make;
+    TFaceRange Highlight;
+  };
+  const TView views[] = {
+      {"3DPencil", MakePencil, kPencilDark},
+      {"3DWatch", MakeWatch, kWatchDial},
+      {"3DRack", MakeRack, kRackBackPlate},
+      {"3DRackButton", MakeRackButton, kRackButtonFace},
+      {"3DArrow", MakeArrow, {-1, -1}},
+      {"3DNotebook", MakeNotebook, kNotebookPage},
+      {"3DBookOpenFront", MakeBookFront, kBookFrontCover},
+      {"3DBookOpenBack", MakeBookBack, kBookBackCover},
+      {"3DBookOpenSpine", MakeBookSpine, kBookSpineOuter},
+      {"3DLogo", MakeLogo, {-1, -1}},
+      {"3DWorld", MakeWorld, {-1, -1}},
+      {"3DRing", MakeRing, {-1, -1}},
+  };
+  for (const TView& v : views) SavePng(ViewMesh(v.Make(), 320, v.Highlight).ToBitmap(), dir / (std::string(v.Name) + ".png"));
 }
 
 }  // namespace glyphora::art

@@ -1,6 +1,7 @@
 // glyphora-art OUTDIR: generates the game's own models and pictures into
 // OUTDIR/3df, OUTDIR/jpeg and OUTDIR/bitmap, the same bytes on every run.
 // glyphora-art --preview SHEET.png ZOOM PICTURE...: a contact sheet for review.
+// glyphora-art --view-meshes DIR: four views of every generated mesh, DIR/<Name>.png.
 
 #include <exception>
 #include <fstream>
@@ -14,6 +15,15 @@ int main(int argc, char** argv) {
   if (argc >= 5 && std::string(argv[1]) == "--preview") {
     try {
       glyphora::art::WritePreview({argv + 4, argv + argc}, std::stoi(argv[3]), argv[2]);
+    } catch (const std::exception& e) {
+      std::cerr << "glyphora-art: " << e.what() << "\n";
+      return 1;
+    }
+    return 0;
+  }
+  if (argc == 3 && std::string(argv[1]) == "--view-meshes") {
+    try {
+      glyphora::art::WriteMeshViews(argv[2]);
     } catch (const std::exception& e) {
       std::cerr << "glyphora-art: " << e.what() << "\n";
       return 1;
