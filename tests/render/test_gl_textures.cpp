@@ -6,6 +6,7 @@
 
 #include "platform/lvSdlWindow.h"
 #include "render/lv3DObjectLoader.h"
+#include "render/lvGLPencil.h"
 #include "render/lvGLTextures.h"
 #include "resources/GameResources.h"
 
@@ -80,6 +81,37 @@ TEST_F(GLContext, UpdateTextureReplacesARectangle) {
   EXPECT_EQ(px[(2 * 4 + 2) * 3 + 2], 30);
   EXPECT_EQ(px[(2 * 4 + 3) * 3 + 0], 0);
   glDeleteTextures(1, &t);
+}
+
+// The first vertex a draw sends, in window coordinates (feedback mode).
+std::array<float, 3> FirstVertex(TGLPencil& pencil, bool picking) {
+  std::vector<GLfloat> buffer(1 << 16);
+  glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D, buffer.data());
+  glRenderMode(GL_FEEDBACK);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(-20, 20, -20, 20, -50, 50);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glInitNames();
+  glPushName(0);
+  pencil.Draw(picking);
+  GLint n = glRenderMode(GL_RENDER);
+  for (GLint i = 0; i + 4 < n; ++i)  // GL_POLYGON_TOKEN, vertex count, then x, y, z
+    if (buffer[static_cast<size_t>(i)] == GL_POLYGON_TOKEN) return {buffer[i + 2], buffer[i + 3], buffer[i + 4]};
+  return {0, 0, 0};
+}
+
+TEST_F(GLContext, RolledPencilIsTurnedInBothPasses) {
+  TlvTextures textures(Resources, "EN");
+  Tlv3DObjectLoader loader(Resources);
+  glDisable(GL_CULL_FACE);
+  TGLPencil flat(textures, loader, false), rolled(textures, loader, true);
+  auto a = FirstVertex(flat, false), b = FirstVertex(rolled, false);
+  auto pa = FirstVertex(flat, true), pb = FirstVertex(rolled, true);
+  EXPECT_NE(a, b);
+  EXPECT_EQ(a, pa);  // the picking pass draws the same place as the normal pass
+  EXPECT_EQ(b, pb);
 }
 
 }  // namespace
