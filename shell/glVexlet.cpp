@@ -8,6 +8,7 @@
 #include "platform/lvSingleInstance.h"
 #include "resources/GameResources.h"
 #include "shell/lvGLVexlet.h"
+#include "shell/lvResourceList.h"
 #include "shell/lvShellTexts.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +17,10 @@ int main(int argc, char** argv) {
   TlvCommandLine options = ParseCommandLine(args);
   if (options.Help) {
     std::cout << UsageText();
+    return 0;
+  }
+  if (options.ListResources) {
+    std::cout << ListResources(TlvResources(GameResources()));
     return 0;
   }
   if (!options.Error.empty()) {

@@ -40,6 +40,8 @@ TlvCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     long n = 0;
     if (a == "--help" || a == "-h") {
       c.Help = true;
+    } else if (a == "--list-resources") {
+      c.ListResources = true;
     } else if (a == "--windowed") {
       if (!value(a, v)) break;
       size_t x = v.find('x');
@@ -89,6 +91,7 @@ bool RunningUnderDebugger() {
 std::string UsageText() {
   return "Usage: Glyphora3D [Laogbc_Gxalgtjn_Cvxx] [options]\n"
          "  --windowed WxH       a window of that size instead of full screen\n"
+         "  --list-resources     print every embedded resource (name, kind, bytes) and end\n"
          "  --frames N           shut down in order after N drawn frames\n"
          "  --screenshot FILE    write the last frame (or the error dialog) as PNG\n"
          "  --fps N              frame-rate cap for this run instead of \"Max fps\"\n"

@@ -21,6 +21,7 @@ struct TlvCommandLine {
   int FailAtStage = 0;       // test hook: raise an error at this start-up stage (-1..-23)
   int DialogTimeoutMs = 0;   // test hook: the error dialog closes itself after this time
   bool Help = false;
+  bool ListResources = false;  // print the embedded resources and end
   std::vector<std::string> Warnings;  // options not understood (ignored)
   std::string Error;                  // a bad value: the program prints it and ends
 };

@@ -1,0 +1,47 @@
+// glyphora-art OUTDIR: generates the game's own models and pictures into
+// OUTDIR/3df, OUTDIR/jpeg and OUTDIR/bitmap, the same bytes on every run.
+// glyphora-art --preview SHEET.png ZOOM PICTURE...: a contact sheet for review.
+// glyphora-art --view-meshes DIR: four views of every generated mesh, DIR/<Name>.png.
+
+#include <exception>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "tools/art/ArtGenerators.h"
+#include "tools/art/ArtPreview.h"
+
+int main(int argc, char** argv) {
+  if (argc >= 5 && std::string(argv[1]) == "--preview") {
+    try {
+      glyphora::art::WritePreview({argv + 4, argv + argc}, std::stoi(argv[3]), argv[2]);
+    } catch (const std::exception& e) {
+      std::cerr << "glyphora-art: " << e.what() << "\n";
+      return 1;
+    }
+    return 0;
+  }
+  if (argc == 3 && std::string(argv[1]) == "--view-meshes") {
+    try {
+      glyphora::art::WriteMeshViews(argv[2]);
+    } catch (const std::exception& e) {
+      std::cerr << "glyphora-art: " << e.what() << "\n";
+      return 1;
+    }
+    return 0;
+  }
+  if (argc != 2) {
+    std::cerr << "usage: glyphora-art OUTDIR | glyphora-art --preview SHEET.png ZOOM PICTURE...\n";
+    return 2;
+  }
+  try {
+    glyphora::TlvFontRenderer fonts;
+    glyphora::art::TArtOutput out(argv[1], fonts);
+    glyphora::art::WriteAll(out);
+    std::ofstream(std::filesystem::path(argv[1]) / "stamp") << out.FileCount() << " files\n";
+  } catch (const std::exception& e) {
+    std::cerr << "glyphora-art: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
