@@ -1,5 +1,7 @@
 #include "render/lvGLPencil.h"
 
+#include "render/lvMeshLayouts.h"
+
 namespace glyphora {
 
 TGLPencil::TGLPencil(const TlvTextures& textures, Tlv3DObjectLoader& loader, bool rolled) : Rolled(rolled) {
@@ -20,11 +22,11 @@ TGLPencil::TGLPencil(const TlvTextures& textures, Tlv3DObjectLoader& loader, boo
   glEnable(GL_TEXTURE_GEN_S);
   glEnable(GL_TEXTURE_GEN_T);
   glColor3ub(255, 255, 255);
-  loader.SendRange(0, 43);
+  loader.SendRange(0, art::kPencilDark.First - 1);
   glColor3ub(0, 0, 0);
-  loader.SendRange(44, 67);
+  loader.SendRange(art::kPencilDark.First, art::kPencilDark.Last);
   glColor3ub(255, 255, 255);
-  loader.SendRange(68, last);
+  loader.SendRange(art::kPencilDark.Last + 1, last);
   glDisable(GL_TEXTURE_GEN_S);
   glDisable(GL_TEXTURE_GEN_T);
   glEnable(GL_LIGHTING);

@@ -1,5 +1,7 @@
 #include "render/lvGLWatch.h"
 
+#include "render/lvMeshLayouts.h"
+
 namespace glyphora {
 
 namespace {
@@ -53,17 +55,17 @@ TGLWatch::TGLWatch(const TlvTextures& textures, Tlv3DObjectLoader& loader, std::
   const int last = loader.FaceCount() - 1;
   CaseList = glGenLists(1);
   glNewList(CaseList, GL_COMPILE);
-  loader.SendRangeNormalsVertices(0, 3003);
-  loader.SendRangeNormalsVertices(3514, 3863);
-  loader.SendRangeNormalsVertices(3894, last);
+  loader.SendRangeNormalsVertices(0, art::kWatchGlass.First - 1);
+  loader.SendRangeNormalsVertices(art::kWatchGlass.Last + 1, art::kWatchDial.First - 1);
+  loader.SendRangeNormalsVertices(art::kWatchDial.Last + 1, last);
   glEndList();
   DialList = glGenLists(1);
   glNewList(DialList, GL_COMPILE);
-  loader.SendRange(3864, 3893);
+  loader.SendRange(art::kWatchDial.First, art::kWatchDial.Last);
   glEndList();
   GlassList = glGenLists(1);
   glNewList(GlassList, GL_COMPILE);
-  loader.SendRangeNormalsVertices(3004, 3513);
+  loader.SendRangeNormalsVertices(art::kWatchGlass.First, art::kWatchGlass.Last);
   glEndList();
 
   BodyList = glGenLists(1);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tools/art/ArtGenerators.h"
-#include "tools/art/MeshLayouts.h"
+#include "render/lvMeshLayouts.h"
 
 namespace glyphora::art {
 namespace {

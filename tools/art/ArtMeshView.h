@@ -5,7 +5,7 @@
 
 #include "tools/art/ArtCanvas.h"
 #include "tools/art/ArtMesh.h"
-#include "tools/art/MeshLayouts.h"
+#include "render/lvMeshLayouts.h"
 
 namespace glyphora::art {
 

@@ -1,5 +1,5 @@
 // The open hard-cover book, in three meshes whose face ranges follow the book's
-// texture table (see MeshLayouts.h):
+// texture table (see render/lvMeshLayouts.h):
 // "3DBookOpenFront" and "3DBookOpenBack": one half each (cover board and half the
 //   page block) in its cover's frame: the hinge on the Z axis, the cover running out
 //   along +X to 4.5, its outer face at y = +0.05 (front) or -0.05 (back), the page
@@ -12,7 +12,7 @@
 #include <string>
 
 #include "tools/art/ArtGenerators.h"
-#include "tools/art/MeshLayouts.h"
+#include "render/lvMeshLayouts.h"
 
 namespace glyphora::art {
 

@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "tools/art/ArtGenerators.h"
-#include "tools/art/MeshLayouts.h"
+#include "render/lvMeshLayouts.h"
 
 namespace glyphora::art {
 

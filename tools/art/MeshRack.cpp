@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "tools/art/ArtGenerators.h"
-#include "tools/art/MeshLayouts.h"
+#include "render/lvMeshLayouts.h"
 
 namespace glyphora::art {
 

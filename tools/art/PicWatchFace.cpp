@@ -9,7 +9,7 @@
 
 #include "tools/art/ArtGenerators.h"
 #include "tools/art/ArtPalette.h"
-#include "tools/art/MeshLayouts.h"
+#include "render/lvMeshLayouts.h"
 
 namespace glyphora::art {
 
