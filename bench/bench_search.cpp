@@ -31,6 +31,10 @@ Rig& Shared() {
 void BM_FullSearch(benchmark::State& state) {
   Rig& rig = Shared();
   const int blanks = static_cast<int>(state.range(0));
+  if (state.range(1) >= static_cast<int64_t>(rig.Positions[blanks].size())) {
+    state.SkipWithError("no such position: is the dictionary there?");
+    return;
+  }
   Position& pos = rig.Positions[blanks][state.range(1)];
   rig.Engine.Board = &pos.Board;
   for (auto _ : state) {

@@ -10,7 +10,7 @@
 namespace glyphora::bench {
 
 std::string EnglishLexicon() {
-  if (const char* path = std::getenv("GLYPHORA_BENCH_LEXICON")) return path;
+  if (const char* path = std::getenv("GLYPHORA_BENCH_LEXICON"); path && *path) return path;
   const std::string out = (std::filesystem::temp_directory_path() / "glyphora-bench-english.lex").string();
   if (std::filesystem::exists(out)) return out;
   std::ifstream in("/usr/share/dict/american-english");
