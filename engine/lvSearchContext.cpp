@@ -138,6 +138,16 @@ class PrefixWalk {
 
 }  // namespace
 
+void TlvSearchContext::PrepareLookout() {
+  if (LookoutReady) return;
+  for (int r = 0; r < kBoardSize; ++r)
+    for (int c = 0; c < kBoardSize; ++c)
+      for (uint8_t dir = 0; dir < 2; ++dir)
+        Lookout[dir][r * kBoardSize + c] =
+            Board->GetLetter(r, c) ? 0 : static_cast<int8_t>(SquareLookout(*Board, r, c, dir));
+  LookoutReady = true;
+}
+
 void TlvSearchContext::PreparePrefixes(TlvVexletEngine& engine) {
   for (auto& list : Prefixes) list.clear();
   const TlvLexiconChars& rack = engine.GameLine.Rack;
@@ -167,6 +177,7 @@ void TlvSearchContext::Prepare(TlvVexletEngine& engine) {
   LexiconData = lexiconData;
   Rack = rack;
   Edition = engine.Language.Edition;
+  LookoutReady = false;
   Values.Load(engine.Language);
 
   RackCount.fill(0);
@@ -193,10 +204,9 @@ void TlvSearchContext::Prepare(TlvVexletEngine& engine) {
       TripleWord[sq] = board.GetPremium(r, c) == '4';
       for (uint8_t dir = 0; dir < 2; ++dir) {
         TlvSquareCross& cross = Cross[dir][sq];
-        cross = TlvSquareCross{};
-        Lookout[dir][sq] = 0;
+        cross.Has = false;
+        cross.Base = 0;
         if (board.GetLetter(r, c) != 0) continue;  // only empty squares take new tiles
-        Lookout[dir][sq] = static_cast<int8_t>(SquareLookout(board, r, c, dir));
         // The cross word runs down the column for an across move, along the row otherwise.
         const int dr = dir == 0 ? 1 : 0, dc = dir == 0 ? 0 : 1;
         std::string before, after;

@@ -67,7 +67,9 @@ struct TlvSearchContext {
 
   TlvTileValues Values;
   std::array<TlvSquareCross, kBoardSquares> Cross[2];
-  std::array<int8_t, kBoardSquares> Lookout[2];
+  std::array<int8_t, kBoardSquares> Lookout[2];  // made when a rating first needs it
+  bool LookoutReady = false;
+  void PrepareLookout();
   std::array<bool, kBoardSquares> TripleWord{};
   // Each line's text (lower case) and its neighbours' texts, as the line fit reads them.
   struct LineText {

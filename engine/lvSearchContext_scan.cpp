@@ -270,6 +270,7 @@ void TlvSearchContext::ScanLine(TlvVexletEngine& engine, int line, uint8_t direc
   gl.SetLineAbove(texts.Before);
   gl.SetLineBelow(texts.After);
   gl.SetLine(texts.Line);
+  if (engine.UseStrategy) PrepareLookout();
   LineWalk walk(engine, *this, line, direction);
   const int length = static_cast<int>(gl.Line.size());
   for (int p = 1; p <= length - 1; ++p) {
