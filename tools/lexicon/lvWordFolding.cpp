@@ -87,22 +87,7 @@ std::u32string TlvWordFolding::Fold(std::u32string_view word) const {
 
 std::u32string Utf8ToUtf32(std::string_view text) {
   std::u32string out;
-  const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-  std::size_t n = text.size(), i = 0;
-  while (i < n) {
-    unsigned char b = s[i];
-    int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-    char32_t c = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
-    bool ok = len > 0 && i + len <= n;
-    for (int k = 1; ok && k < len; ++k) {
-      if ((s[i + k] & 0xC0) != 0x80) ok = false;
-      else c = (c << 6) | (s[i + k] & 0x3F);
-    }
-    if (ok && len > 1 && c < (len == 2 ? 0x80u : len == 3 ? 0x800u : 0x10000u)) ok = false;
-    if (ok && c >= 0xD800 && c <= 0xDFFF) ok = false;
-    out += ok ? c : 0xFFFD;
-    i += ok ? len : 1;
-  }
+  for (size_t pos = 0; pos < text.size();) out += DecodeUtf8(text, pos);
   return out;
 }
 
