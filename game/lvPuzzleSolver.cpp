@@ -5,14 +5,6 @@
 
 namespace glyphora {
 
-int EditionOfDescription(std::string_view description) {
-  for (int edition = 1; edition <= 15; ++edition) {
-    const std::string code = "(" + TlvLanguageManager::EditionCode(edition) + ")";
-    if (description.find(code) != std::string_view::npos) return edition;
-  }
-  return 1;
-}
-
 TlvPuzzleSolver::TlvPuzzleSolver(const TlvLanguageManager& language, TlvRandom& random)
     : Language(language), Random(random), Engine(language, random), Player(Engine),
       WordTools(&Engine.Lexicon, &random) {

@@ -21,6 +21,7 @@
 #include "engine/lvLanguageManager.h"
 #include "engine/lvVexletEngine.h"
 #include "game/lvBasicBoard.h"
+#include "game/lvLexiconCatalogue.h"
 #include "lexicon/lvLexiconTools.h"
 #include "lexicon/lvRandom.h"
 
@@ -31,10 +32,6 @@ class EBookBoardError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The edition (1..15) a dictionary is made for: the first of the codes "(EN)", "(FR)"
-// .. "(LT)", tried in edition order, that its description line contains; 1 (EN) when
-// none does. "Lexmint v1.01 (SP) GPL" gives 4.
-int EditionOfDescription(std::string_view description);
 
 // What FillRandomBoard hands back: no square to highlight (column and row 100) and
 // the letters left on the rack (lower-case codes, "?" per blank).

@@ -4,6 +4,7 @@
 // game's key tables stay as designed.
 
 #include <cstdint>
+#include <string>
 
 namespace glyphora {
 
@@ -19,12 +20,14 @@ inline int F(int n) { return F1 + n - 1; }
 struct TlvEvent {
   enum TKind {
     None, Quit, KeyDown, KeyUp, FocusGained, FocusLost, Minimised, Restored, Resized, Exposed,
-    MouseDown, MouseUp, MouseMove, MouseWheel, User
+    MouseDown, MouseUp, MouseMove, MouseWheel, TextInput, User
   };
   TKind Kind = None;
   int Key = 0;          // virtual key (KeyDown, KeyUp); mouse button 1..3
   unsigned Shift = 0;   // TlvShiftState bits
   int X = 0, Y = 0;     // mouse position in the window; wheel steps in Y
+  int DX = 0, DY = 0;   // MouseMove: the step since the last one (relative mode too)
+  std::string Text;     // TextInput: the typed text, UTF-8
   int Code = 0;         // User: the posted code
   void* Data = nullptr; // User: the posted pointer
   uint32_t Window = 0;  // the window the event belongs to

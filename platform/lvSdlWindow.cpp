@@ -68,12 +68,20 @@ bool Translate(const SDL_Event& e, uint32_t userType, TlvEvent& out) {
       out.Kind = TlvEvent::MouseMove;
       out.X = e.motion.x;
       out.Y = e.motion.y;
+      out.DX = e.motion.xrel;
+      out.DY = e.motion.yrel;
+      out.Shift = ShiftOf(SDL_GetModState());
       out.Window = e.motion.windowID;
       return true;
     case SDL_MOUSEWHEEL:
       out.Kind = TlvEvent::MouseWheel;
       out.Y = e.wheel.y;
       out.Window = e.wheel.windowID;
+      return true;
+    case SDL_TEXTINPUT:
+      out.Kind = TlvEvent::TextInput;
+      out.Text = e.text.text;
+      out.Window = e.text.windowID;
       return true;
     case SDL_WINDOWEVENT:
       out.Window = e.window.windowID;
@@ -186,6 +194,8 @@ int TlvWindow::ClientHeight() const {
 }
 
 void TlvWindow::SetTitle(const std::string& title) { SDL_SetWindowTitle(Window, title.c_str()); }
+
+void TlvWindow::SetRelativeMouse(bool on) { SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE); }
 
 void ShowSystemPointer(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
 uint32_t TickCount() { return SDL_GetTicks(); }

@@ -60,6 +60,8 @@ class TlvWindow {
   int ClientWidth() const;
   int ClientHeight() const;
   void SetTitle(const std::string& title);
+  // Relative mouse mode: the cursor is hidden and held in the window; motion arrives as steps.
+  void SetRelativeMouse(bool on);
 
  private:
   SDL_Window* Window = nullptr;
