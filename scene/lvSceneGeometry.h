@@ -37,7 +37,7 @@ TlvSceneMesh BoardPickMesh(const TlvLayoutValues& layout);
 // The tile block: a 0.88 square top at y 0.125 (s along +x, t along +z, (0, 0) at
 // corner (-0.44, -0.44)), bevels down to a 0.98 outline with chamfered corners at
 // y 0.075, sides down to -0.125 and a flat bottom. Off the top every corner samples
-// the picture's one-pixel rim, so any face picture shows the tile colour there.
+// the picture's top-left rim pixel, so any face picture shows the tile colour there.
 TlvSceneMesh TileBodyMesh();
 inline constexpr float kTileChamfer = 0.04f;
 // A flat 0.98 square at y 0.125 facing up.

@@ -13,14 +13,13 @@ using TV = TlvSceneVertex;
 
 constexpr float kTop = 0.125f, kFoot = 0.075f, kBottom = -0.125f, kFace = 0.44f, kOutline = 0.49f;
 
-// Texture coordinate of a point of the tile: the face mapping, held inside the
-// picture's one-pixel rim off the top face.
+// Texture coordinate of a point of the tile: the face mapping on the top face; off it
+// the middle of the picture's top-left rim pixel, far from letter and value, so the
+// narrow bevels and sides stay the tile colour even when seen edge-on through the
+// coarse mipmap levels.
 TV TileCorner(float x, float y, float z, bool onTop) {
-  auto map = [&](float v) {
-    float s = (v + kFace) / (2 * kFace);
-    return onTop ? s : std::clamp(s, 0.5f / 128, 127.5f / 128);
-  };
-  return {x, y, z, map(x), map(z)};
+  if (!onTop) return {x, y, z, 0.5f / 128, 0.5f / 128};
+  return {x, y, z, (x + kFace) / (2 * kFace), (z + kFace) / (2 * kFace)};
 }
 
 std::array<float, 3> Centroid(const std::vector<TV>& corners) {

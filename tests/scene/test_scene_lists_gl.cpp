@@ -10,7 +10,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
+#include "game/lvBoardLayout.h"
 #include "platform/lvImageFiles.h"
 #include "platform/lvSdlWindow.h"
 #include "render/lvGLBitmapOps.h"
@@ -115,17 +117,10 @@ GLuint NewTexture() {
   return t;
 }
 
+// The standard layout with two holes north of the centre.
 std::array<uint8_t, 225> TestLayout() {
-  std::array<uint8_t, 225> l{};
-  for (int i = 0; i < 225; ++i) {
-    const int r = i / 15, c = i % 15, dr = std::abs(r - 7), dc = std::abs(c - 7);
-    if (dr == dc && dr >= 3) l[i] = 3;
-    if ((dr == 7 || dc == 7) && (dr == 0 || dc == 0 || dr == 7)) l[i] = 4;
-    if ((dr == 7 && dc == 4) || (dc == 7 && dr == 4) || (dr == 1 && dc == 1)) l[i] = 1;
-    if ((dr == 2 && dc == 6) || (dr == 6 && dc == 2) || (dr == 2 && dc == 2)) l[i] = 2;
-  }
-  l[7 * 15 + 7] = 8;
-  l[5 * 15 + 7] = 10;  // two holes north of the centre
+  std::array<uint8_t, 225> l = StandardLayout();
+  l[5 * 15 + 7] = 10;
   l[5 * 15 + 8] = 10;
   return l;
 }
@@ -190,6 +185,153 @@ TEST_F(SceneGL, DrawListsCompileCleanlyAndRestoreTheState) {
   DeleteLists(rack);
   EXPECT_EQ(rack.Draw, 0u);
   EXPECT_FALSE(glIsList(lists[6]));
+}
+
+// Everything this library draws, set out on the table as the game does for seat 1.
+struct TTableScene {
+  TTableScene(const TlvResources& resources, TlvFontRenderer& fonts)
+      : Textures(resources, "EN"), Loader(resources) {
+    for (GLuint& t : Cells) t = NewTexture();
+    LoadCellTextures(resources, "EN", Cells);
+    Board = BuildBoardDrawList(TestLayout(), Cells, Textures.Texture(TlvTextures::ShinyBlack));
+    TileBody = BuildTileBodyList();
+    Tray = BuildTrayList(Textures);
+    Table = BuildTableList(Textures);
+    Plate = NewTexture();
+    TlvBitmap plate = BlankRackPlate();
+    DrawNamePlate(plate, fonts, "Alice");
+    DrawClock(plate, LoadBitmapResource(resources, "ClockFont"), "00:04:59");
+    DrawButtonPlates(plate, true);
+    UploadTexture(plate, Plate, false, false);
+    Rack = BuildRackLists(Loader, Textures, Plate);
+    Button = BuildButtonLists(Loader, Textures);
+    Plain = NewTexture();
+    UploadMipmapped(PlainTileFace(), Plain);
+    const char* word[] = {"G", "L", "Y", "P", "H", "S"};
+    const int values[] = {2, 1, 4, 3, 4, 1};
+    for (int i = 0; i < 6; ++i) BoardTiles.push_back({7, 4 + i, Face(fonts, word[i], values[i], false)});
+    BoardTiles.push_back({8, 8, Face(fonts, "O", 1, false)});
+    BoardTiles.push_back({9, 8, Face(fonts, "w", 0, true)});
+    const char* rack[] = {"Q", "E", "CH", "Ł", "Ж", "Ω", ""};
+    const int rackValues[] = {10, 1, 5, 5, 10, 8, 0};
+    for (int i = 0; i < 7; ++i) RackTiles.push_back(Face(fonts, rack[i], rackValues[i], rack[i][0] == 0));
+  }
+  GLuint Face(TlvFontRenderer& fonts, const char* text, int value, bool blank) {
+    const GLuint t = NewTexture();
+    UploadMipmapped(DrawTileFace(fonts, {}, text, value, blank), t);
+    return t;
+  }
+  void Tile(GLuint face) {
+    glBindTexture(GL_TEXTURE_2D, face);
+    glColor3ub(80, 80, 80);
+    glCallList(TileBody);
+  }
+  void Draw() {
+    glPushMatrix();
+    glTranslatef(0, -1, -20);
+    glCallList(Table);
+    glPopMatrix();
+
+    glPushMatrix();
+    glTranslatef(0, 0, -20);
+    glCallList(Board);
+    for (const TBoardTile& t : BoardTiles) {
+      glPushMatrix();
+      glTranslatef(t.Col - 7.0f, 0.425f, t.Row - 7.0f);
+      Tile(t.Face);
+      glPopMatrix();
+    }
+    glPopMatrix();
+
+    glPushMatrix();
+    glTranslatef(0, 0, -11.3f);
+    glCallList(Rack.Draw);
+    for (int s = 0; s < 7; ++s) {
+      glPushMatrix();
+      glTranslatef((s - 3) * 1.05f, 0.6f, 0.5f);
+      glRotatef(45, 1, 0, 0);
+      Tile(RackTiles[s]);
+      glPopMatrix();
+    }
+    for (int i = 0; i < 3; ++i) {
+      glPushMatrix();
+      glTranslatef(1.265f + 1.12f * i, 0.2f, 1.15f);
+      glRotatef(-60, 1, 0, 0);
+      glTranslatef(0, 0, i == 0 ? -0.05f : 0.05f);  // the exchange button latched down
+      glBindTexture(GL_TEXTURE_2D, Textures.Texture(i == 0 ? 23 : 26 + i));
+      glCallList(Button.Draw);
+      glPopMatrix();
+    }
+    glPopMatrix();
+
+    glPushMatrix();
+    glTranslatef(-13.5f, 1.0f, -22);
+    glCallList(Tray);
+    for (int row = 0; row < 15; ++row)
+      for (int col = 0; col < 8; ++col) {
+        if ((row * 8 + col) % 3 == 0) continue;
+        glPushMatrix();
+        glTranslatef((col - 4) * 1.025f + 0.5f, 0.225f, (row - 7.5f) * 1.025f + 0.5f);
+        glRotatef(90.0f * ((row + col) % 4), 0, 1, 0);
+        glRotatef(180, 0, 0, 1);
+        Tile(Plain);
+        glPopMatrix();
+      }
+    glPopMatrix();
+  }
+
+  struct TBoardTile {
+    int Row, Col;
+    GLuint Face;
+  };
+  TlvTextures Textures;
+  Tlv3DObjectLoader Loader;
+  std::array<GLuint, 10> Cells{};
+  GLuint Board = 0, TileBody = 0, Tray = 0, Table = 0, Plate = 0, Plain = 0;
+  TlvItemLists Rack, Button;
+  std::vector<TBoardTile> BoardTiles;
+  std::vector<GLuint> RackTiles;
+};
+
+TEST_F(SceneGL, TableWithBoardTilesRackAndTrayLooksRight) {
+  TlvFontRenderer fonts;
+  TTableScene scene(Resources, fonts);
+  glClearColor(0.1f, 0.2f, 0.3f, 1);
+
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  Camera(0, 15, -1, 0, 0, -18.5f);
+  scene.Draw();
+  ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+  TlvBitmap shot = ReadFrame();
+  SavePng(shot, "scene_looks_table.png");
+  auto at = [&](float x, float y, float z) {
+    auto [px, py] = Project(x, y, z);
+    const uint8_t* p = shot.Pixel(px, py);
+    return std::array<int, 3>{p[2], p[1], p[0]};
+  };
+  // A tile's face near its corner is the bright, warm tile colour.
+  auto face = at(-3 - 0.3f, 0.55f, -20 - 0.3f);
+  EXPECT_GT(face[0], 170);
+  EXPECT_GT(face[0] - face[2], 15);
+  // A square's middle shows its picture, not the tile and not the clear colour.
+  auto square = at(-5, 0.3f, -20 + 5);
+  EXPECT_LT(square[0], 170);
+  EXPECT_NE(square, (std::array<int, 3>{26, 51, 77}));
+  // Through the hole, north of the centre, the dark table shows.
+  auto hole = at(0.0f, 0.0f, -20 - 2);
+  EXPECT_LT(hole[0] + hole[1] + hole[2], square[0] + square[1] + square[2]);
+
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  Camera(0.5f, 4.2f, -6.2f, 0.5f, 0.6f, -11.3f);
+  scene.Draw();
+  shot = ReadFrame();
+  SavePng(shot, "scene_looks_rack.png");
+
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  Camera(-1.6f, 2.1f, -8.2f, -1.6f, 0.7f, -10.9f);
+  scene.Draw();
+  SavePng(ReadFrame(), "scene_looks_tile.png");
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 TEST_F(SceneGL, MipmappedUploadFillsEveryLevelAndKeepsTheBinding) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/lvImageFiles.h"
 #include "scene/lvTileFace.h"
 
 namespace glyphora {
@@ -108,6 +109,25 @@ TEST_F(TileFaces, LowerCaseLettersAreDrawnLarger) {
   TInk upper = Find(DrawTileFace(Fonts, Style, "X", 8, false), IsBlack);
   TInk bigger = Find(DrawTileFace(Fonts, lower, "X", 8, false), IsBlack);
   EXPECT_GT(bigger.MaxY - bigger.MinY, upper.MaxY - upper.MinY);
+}
+
+// A contact sheet of typical faces in build/tests for a human to look at.
+TEST_F(TileFaces, ContactSheetOfTypicalFaces) {
+  struct TFace {
+    const char* Text;
+    int Value;
+    bool Blank;
+  };
+  const TFace faces[] = {{"A", 1, false}, {"Q", 10, false}, {"CH", 5, false}, {"Ł", 5, false},
+                         {"Ж", 10, false}, {"Ω", 8, false},  {"e", 0, true},   {"", 0, true}};
+  TlvBitmap sheet(8 * 132, 132, 24);
+  sheet.Fill(40, 40, 40);
+  for (int i = 0; i < 8; ++i) {
+    TlvBitmap face = DrawTileFace(Fonts, Style, faces[i].Text, faces[i].Value, faces[i].Blank);
+    for (int y = 0; y < 128; ++y) std::copy_n(face.Row(y), 128 * 3, sheet.Pixel(i * 132 + 2, y + 2));
+  }
+  SavePng(sheet, "scene_looks_faces.png");
+  EXPECT_EQ(LoadPng("scene_looks_faces.png").Width(), 8 * 132);
 }
 
 TEST(Utf8, LengthCountsCharactersNotBytes) {
