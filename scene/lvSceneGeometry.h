@@ -14,8 +14,6 @@ namespace glyphora {
 // code, 10 a no-go square (a hole). Example: layout[7 * 15 + 7] = 5 is a plain start
 // square in the middle.
 inline constexpr uint8_t kNoGoSquare = 10;
-// The same type as game/lvBoardLayout.h's; redeclaring the alias is allowed.
-using TlvLayoutValues = std::array<uint8_t, 225>;
 
 struct TlvBoardMeshes {
   // Square (r, c) lies at x c - 7.5 .. c - 6.5, z r - 7.5 .. r - 6.5, y 0.3, in the mesh
@@ -30,9 +28,9 @@ struct TlvBoardMeshes {
 };
 
 // A layout value above 10 raises std::invalid_argument naming the square and value.
-TlvBoardMeshes BoardMeshes(const TlvLayoutValues& layout);
+TlvBoardMeshes BoardMeshes(const std::array<uint8_t, 225>& layout);
 // Playing squares at y 0.3, a base at y 0.005 over -7.5 .. 7.5 and the rim's top and slope.
-TlvSceneMesh BoardPickMesh(const TlvLayoutValues& layout);
+TlvSceneMesh BoardPickMesh(const std::array<uint8_t, 225>& layout);
 
 // The tile block: a 0.88 square top at y 0.125 (s along +x, t along +z, (0, 0) at
 // corner (-0.44, -0.44)), bevels down to a 0.98 outline with chamfered corners at

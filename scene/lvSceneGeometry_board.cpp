@@ -29,7 +29,7 @@ void AddTurned(TlvSceneMesh& mesh, std::vector<TV> corners, std::array<float, 3>
   AddFacing(mesh, std::move(corners), Turn(outward, quarters));
 }
 
-bool IsHole(const TlvLayoutValues& layout, int r, int c) {
+bool IsHole(const std::array<uint8_t, 225>& layout, int r, int c) {
   return r >= 0 && r < 15 && c >= 0 && c < 15 && layout[r * 15 + c] == kNoGoSquare;
 }
 
@@ -49,7 +49,7 @@ void AddRimSlope(TlvSceneMesh& mesh, int side) {
             {1, 1, 0}, side);
 }
 
-void CheckLayout(const TlvLayoutValues& layout) {
+void CheckLayout(const std::array<uint8_t, 225>& layout) {
   for (int i = 0; i < 225; ++i)
     if (layout[i] > kNoGoSquare)
       throw std::invalid_argument("board layout: square (" + std::to_string(i / 15) + ", " + std::to_string(i % 15) +
@@ -58,7 +58,7 @@ void CheckLayout(const TlvLayoutValues& layout) {
 
 }  // namespace
 
-TlvBoardMeshes BoardMeshes(const TlvLayoutValues& layout) {
+TlvBoardMeshes BoardMeshes(const std::array<uint8_t, 225>& layout) {
   CheckLayout(layout);
   TlvBoardMeshes m;
   for (int r = 0; r < 15; ++r)
@@ -87,7 +87,7 @@ TlvBoardMeshes BoardMeshes(const TlvLayoutValues& layout) {
   return m;
 }
 
-TlvSceneMesh BoardPickMesh(const TlvLayoutValues& layout) {
+TlvSceneMesh BoardPickMesh(const std::array<uint8_t, 225>& layout) {
   CheckLayout(layout);
   TlvSceneMesh m;
   for (int r = 0; r < 15; ++r)

@@ -1,8 +1,5 @@
 // The tile block, the tile box tray, the table and the rack button's pick shape.
 
-#include <algorithm>
-#include <cmath>
-
 #include "scene/lvSceneGeometry.h"
 
 namespace glyphora {
@@ -54,13 +51,11 @@ void AddBox(TlvSceneMesh& mesh, float x0, float y0, float z0, float x1, float y1
               {x == x0 ? -1.0f : 1.0f, 0, 0});
 }
 
-// An upright wall rectangle of a tray along one side, the picture 4 units wide per
-// repeat and t running from the top (0) down.
+// An upright wall rectangle of a tray carrying its picture once: s along the wall,
+// t from the top (0) down (the pictures are vignetted, so they do not repeat).
 void AddWall(TlvSceneMesh& mesh, TV a, TV b, float yLow, float yHigh, std::array<float, 3> facing) {
-  const float length = std::max(std::abs(b.X - a.X), std::abs(b.Z - a.Z)) / 4;
-  AddFacing(mesh,
-            {{a.X, yHigh, a.Z, 0, 1 - yHigh}, {b.X, yHigh, b.Z, length, 1 - yHigh}, {b.X, yLow, b.Z, length, 1 - yLow},
-             {a.X, yLow, a.Z, 0, 1 - yLow}},
+  const float tTop = 1 - yHigh, tLow = 1 - yLow;
+  AddFacing(mesh, {{a.X, yHigh, a.Z, 0, tTop}, {b.X, yHigh, b.Z, 1, tTop}, {b.X, yLow, b.Z, 1, tLow}, {a.X, yLow, a.Z, 0, tLow}},
             facing);
 }
 

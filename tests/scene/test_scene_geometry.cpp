@@ -13,8 +13,8 @@
 namespace glyphora {
 namespace {
 
-TlvLayoutValues Plain() {
-  TlvLayoutValues l{};
+std::array<uint8_t, 225> Plain() {
+  std::array<uint8_t, 225> l{};
   l[7 * 15 + 7] = 5;
   return l;
 }
@@ -64,7 +64,7 @@ TEST(BoardGeometry, HolesGetWallsFacingIntoThemFromEachPlayingNeighbour) {
       {{{14, 5}}, 3},
   };
   for (const TCase& c : cases) {
-    TlvLayoutValues layout = Plain();
+    std::array<uint8_t, 225> layout = Plain();
     for (auto [r, col] : c.Holes) layout[r * 15 + col] = kNoGoSquare;
     TlvBoardMeshes board = BoardMeshes(layout);
     ASSERT_EQ(board.Walls.size(), c.Walls) << "holes " << c.Holes.size();
@@ -86,7 +86,7 @@ TEST(BoardGeometry, HolesGetWallsFacingIntoThemFromEachPlayingNeighbour) {
 }
 
 TEST(BoardGeometry, SquaresSitInTheirPremiumMeshUprightFromSeatOne) {
-  TlvLayoutValues layout = Plain();
+  std::array<uint8_t, 225> layout = Plain();
   layout[2 * 15 + 3] = 4;
   TlvBoardMeshes board = BoardMeshes(layout);
   ASSERT_EQ(board.Cells[4].size(), 1u);
@@ -128,7 +128,7 @@ TEST(BoardGeometry, RimHasItsFourPartsOnEverySide) {
 }
 
 TEST(BoardGeometry, ValueOutOfRangeNamesTheSquare) {
-  TlvLayoutValues layout = Plain();
+  std::array<uint8_t, 225> layout = Plain();
   layout[3 * 15 + 4] = 11;
   try {
     BoardMeshes(layout);

@@ -331,6 +331,16 @@ TEST_F(SceneGL, TableWithBoardTilesRackAndTrayLooksRight) {
   Camera(-1.6f, 2.1f, -8.2f, -1.6f, 0.7f, -10.9f);
   scene.Draw();
   SavePng(ReadFrame(), "scene_looks_tile.png");
+
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  Camera(-4, 9, -12, -13, 0, -22);
+  scene.Draw();
+  SavePng(ReadFrame(), "scene_looks_tray.png");
+
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  Camera(22, 14, 12, 0, -4, -20);
+  scene.Draw();
+  SavePng(ReadFrame(), "scene_looks_whole_table.png");
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
