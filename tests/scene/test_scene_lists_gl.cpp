@@ -344,6 +344,47 @@ TEST_F(SceneGL, TableWithBoardTilesRackAndTrayLooksRight) {
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
+// Selection-mode picks straight down on the board's pick list: squares are hit at
+// their surface, a hole only at the base far below, and off the board nothing is.
+TEST_F(SceneGL, BoardPickListIsHitAtSquaresAndAtTheBaseInHoles) {
+  const GLuint pick = BuildBoardPickList(TestLayout());
+  auto depthAt = [&](float x, float z) -> double {
+    glViewport(0, 0, kWidth, kHeight);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-10, 10, -10, 10, 1, 9);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    gluLookAt(0, 5, 0, 0, 0, 0, 0, 0, -1);
+    auto [px, py] = Project(x, 0.3f, z);
+    GLint view[4];
+    glGetIntegerv(GL_VIEWPORT, view);
+    GLuint hits[64] = {};
+    glSelectBuffer(64, hits);
+    glRenderMode(GL_SELECT);
+    glInitNames();
+    glPushName(0);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPickMatrix(px + 0.5, kHeight - py - 0.5, 1, 1, view);
+    glOrtho(-10, 10, -10, 10, 1, 9);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadName(2000);
+    glCallList(pick);
+    const GLint n = glRenderMode(GL_RENDER);
+    if (n <= 0) return -1;
+    EXPECT_EQ(n, 1);
+    EXPECT_EQ(hits[3], 2000u);
+    return hits[1] / 4294967295.0;  // nearest depth, 0 at the near plane (y 4) .. 1 at the far (y -4)
+  };
+  const double square = depthAt(-3.0f, 0.0f), hole = depthAt(0.0f, -2.0f), rim = depthAt(7.6f, 0.0f);
+  EXPECT_NEAR(square, (5 - 0.3 - 1) / 8, 1e-3);
+  EXPECT_NEAR(hole, (5 - 0.005 - 1) / 8, 1e-3);
+  EXPECT_NEAR(rim, (5 - 0.5 - 1) / 8, 1e-3);
+  EXPECT_EQ(depthAt(9.5f, 0.0f), -1);
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 TEST_F(SceneGL, MipmappedUploadFillsEveryLevelAndKeepsTheBinding) {
   TlvFontRenderer fonts;
   const GLuint face = NewTexture(), other = NewTexture();
