@@ -1,0 +1,39 @@
+#include "scene/lvSceneGL.h"
+
+#include <cstddef>
+
+namespace glyphora {
+
+void SendMesh(const TlvSceneMesh& mesh, TlvSend what) {
+  glBegin(GL_TRIANGLES);
+  for (const TlvScenePolygon& p : mesh) {
+    if (what != TlvSend::Vertices) glNormal3fv(p.Normal.data());
+    for (std::size_t i = 1; i + 1 < p.Corners.size(); ++i)
+      for (std::size_t k : {std::size_t{0}, i, i + 1}) {
+        const TlvSceneVertex& v = p.Corners[k];
+        if (what == TlvSend::All) glTexCoord2f(v.S, v.T);
+        glVertex3f(v.X, v.Y, v.Z);
+      }
+  }
+  glEnd();
+}
+
+void SphereMap(bool on) {
+  if (on) {
+    glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP);
+    glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP);
+    glEnable(GL_TEXTURE_GEN_S);
+    glEnable(GL_TEXTURE_GEN_T);
+  } else {
+    glDisable(GL_TEXTURE_GEN_S);
+    glDisable(GL_TEXTURE_GEN_T);
+  }
+}
+
+GLuint BeginList() {
+  const GLuint list = glGenLists(1);
+  glNewList(list, GL_COMPILE);
+  return list;
+}
+
+}  // namespace glyphora

@@ -1,0 +1,22 @@
+#pragma once
+// Small OpenGL helpers the scene's list builders share.
+
+#include <GL/gl.h>
+
+#include "scene/lvSceneMesh.h"
+
+namespace glyphora {
+
+enum class TlvSend { All, NormalsVertices, Vertices };
+
+// glBegin(GL_TRIANGLES), every polygon as a fan, glEnd. All: normal, tex coord,
+// vertex per corner; NormalsVertices: no tex coords; Vertices: positions only (picking).
+void SendMesh(const TlvSceneMesh& mesh, TlvSend what);
+
+// Sphere-mapped texture coordinates for s and t, on or off.
+void SphereMap(bool on);
+
+// Opens a new display list for compiling and returns its name.
+GLuint BeginList();
+
+}  // namespace glyphora
