@@ -34,6 +34,7 @@ void TGLStateEngine::Tick() {
 
 void TGLStateEngine::Step(int32_t s) {
   State = s;
+  LastStep = s;
   TGLPlayers& players = *Scene.Players;
   TGLTileBox& box = *Scene.Box;
   const bool boxInGame = Scene.Options.UseTileBox && Scene.Options.BoxDuringGame;

@@ -33,6 +33,8 @@ class TGLStateEngine {
   bool Running = false;
   int32_t State = gsPrepare;
   int32_t Delay = 0;
+  // The step performed by the last Step (the frame statistics mark a computer's search).
+  int32_t LastStep = gsWaitHuman;
 
  private:
   void Prepare();

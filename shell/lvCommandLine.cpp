@@ -1,7 +1,10 @@
 #include "shell/lvCommandLine.h"
 
 #include <cstdlib>
+#include <cctype>
 #include <fstream>
+
+#include "engine/lvLanguageManager.h"
 
 namespace glyphora {
 
@@ -61,7 +64,7 @@ TlvCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       c.Screenshot = v;
     } else if (a == "--fps") {
       if (!value(a, v)) break;
-      if (!ParseInt(v, n) || n < 1 || n > 1000) c.Error = "--fps wants 1..1000, not \"" + v + "\"";
+      if (!ParseInt(v, n) || n < 0 || n > 1000) c.Error = "--fps wants 0 (unthrottled) or 1..1000, not \"" + v + "\"";
       c.Fps = static_cast<int>(n);
     } else if (a == "--stats") {
       c.Stats = true;
@@ -73,6 +76,44 @@ TlvCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       if (!value(a, v)) break;
       if (!ParseInt(v, n) || n < 1) c.Error = "--dialog-timeout wants milliseconds, not \"" + v + "\"";
       c.DialogTimeoutMs = static_cast<int>(n);
+    } else if (a == "--new-game") {
+      c.NewGame = true;
+    } else if (a == "--seats") {
+      if (!value(a, v)) break;
+      if (v.empty() || v.size() > 4 || v.find_first_not_of("hc-") != std::string::npos ||
+          v.find_first_not_of('-') == std::string::npos)
+        c.Error = "--seats wants one of h, c, - per seat (1 to 4 seats, at least one playing), not \"" + v + "\"";
+      c.Seats = v;
+      c.NewGame = true;
+    } else if (a == "--edition") {
+      if (!value(a, v)) break;
+      std::string code = v;
+      for (char& ch : code) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+      c.Edition = TlvLanguageManager::EditionFromCode(code);
+      if (c.Edition == 0) c.Error = "--edition wants an edition code such as EN, FR or SP, not \"" + v + "\"";
+      c.NewGame = true;
+    } else if (a == "--autoplay") {
+      c.Autoplay = c.NewGame = true;
+    } else if (a == "--robot") {
+      c.Robot = true;
+    } else if (a == "--seed") {
+      if (!value(a, v)) break;
+      if (!ParseInt(v, n) || n < 0) c.Error = "--seed wants a whole number of at least 0, not \"" + v + "\"";
+      c.SeedGiven = true;
+      c.Seed = static_cast<uint64_t>(n);
+    } else if (a == "--screenshot-every") {
+      if (!value(a, v)) break;
+      if (!ParseInt(v, n) || n < 1) c.Error = "--screenshot-every wants a frame count of at least 1, not \"" + v + "\"";
+      c.ScreenshotEvery = static_cast<int>(n);
+      if (!value(a, v)) break;
+      c.ScreenshotDir = v;
+    } else if (a == "--skill") {
+      if (!value(a, v)) break;
+      if (!ParseInt(v, n) || n < 1 || n > 10) c.Error = "--skill wants 1..10, not \"" + v + "\"";
+      c.Skill = static_cast<int>(n);
+    } else if (a == "--report") {
+      if (!value(a, v)) break;
+      c.Report = v;
     } else {
       c.Warnings.push_back(a);
     }
@@ -94,7 +135,20 @@ std::string UsageText() {
          "  --list-resources     print every embedded resource (name, kind, bytes) and end\n"
          "  --frames N           shut down in order after N drawn frames\n"
          "  --screenshot FILE    write the last frame (or the error dialog) as PNG\n"
-         "  --fps N              frame-rate cap for this run instead of \"Max fps\"\n"
+         "  --fps N              frame-rate cap for this run instead of \"Max fps\"; 0 unthrottled\n"
+         "  --new-game           start a game at once (seats and dictionary from the settings)\n"
+         "  --seats SPEC         one character per seat 1-4: h human, c computer, - not playing\n"
+         "                       (default hccc); implies --new-game\n"
+         "  --edition CODE       play the edition CODE (EN, FR, GE, SP, ...) with the stored\n"
+         "                       dictionary when it is of that edition, else its first one\n"
+         "  --autoplay           every playing seat is a computer; shut down when the game ends\n"
+         "                       (or after --frames N)\n"
+         "  --robot              human seats are played through the pointer by the program\n"
+         "  --skill N            every seat's skill 1..10 (10: the whole board is searched)\n"
+         "  --seed N             seed every random choice, so a game replays exactly\n"
+         "  --screenshot-every K DIR  a PNG every K frames into DIR\n"
+         "  --report FILE.json   the game's report at exit: seats, moves, totals, final racks,\n"
+         "                       how it ended, frame statistics and the tile check\n"
          "  --stats              print frame times and start-up time at exit\n"
          "  --fail-at-stage S    (tests) raise an error at start-up stage S, -1..-23\n"
          "  --dialog-timeout MS  (tests) the error dialog closes itself after MS\n"

@@ -4,6 +4,7 @@
 // options below are our own, for automation and tests (see UsageText()):
 //   Glyphora3D --windowed 1024x768 --frames 120 --screenshot shot.png --fps 30 --stats
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,11 +17,23 @@ struct TlvCommandLine {
   int WindowWidth = 0, WindowHeight = 0;
   long Frames = -1;          // shut down in order after this many drawn frames
   std::string Screenshot;    // PNG of the last frame (or of the error dialog)
-  int Fps = 0;               // overrides "Max fps" for this run when > 0
+  int Fps = -1;              // overrides "Max fps" for this run when > 0; 0 unthrottled
   bool Stats = false;        // print frame statistics at exit
   int FailAtStage = 0;       // test hook: raise an error at this start-up stage (-1..-23)
   int DialogTimeoutMs = 0;   // test hook: the error dialog closes itself after this time
   bool Help = false;
+  // Games without the notebook, and automation.
+  bool NewGame = false;              // start a game at once
+  std::string Seats = "hccc";        // one character per seat: h human, c computer, - not playing
+  int Edition = 0;                   // 0: the stored dictionary's edition
+  bool Autoplay = false;             // every playing seat a computer; shut down when the game ends
+  bool Robot = false;                // human seats are played through the pointer by the program
+  bool SeedGiven = false;
+  uint64_t Seed = 0;                 // every random choice of the game
+  int ScreenshotEvery = 0;           // a PNG every K frames into ScreenshotDir
+  std::string ScreenshotDir;
+  std::string Report;                // JSON report of the game at exit
+  int Skill = 0;                     // 1..10 for every seat instead of the settings' skill
   bool ListResources = false;  // print the embedded resources and end
   std::vector<std::string> Warnings;  // options not understood (ignored)
   std::string Error;                  // a bad value: the program prints it and ends

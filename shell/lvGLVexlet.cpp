@@ -22,8 +22,10 @@ TfrmGLVexlet::TfrmGLVexlet(TlvProgramContext& context, TlvEventQueue& queue) : C
 TfrmGLVexlet::~TfrmGLVexlet() { FormDestroy(); }
 
 void TfrmGLVexlet::FormCreate() {
-  Random.seed(static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count()));
   const TlvCommandLine& o = Context.Options;
+  const auto now = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  Random.seed(static_cast<unsigned>(o.SeedGiven ? o.Seed : now));
+  GameRandom.Seed(o.SeedGiven ? o.Seed : now);
   Window = std::make_unique<TlvWindow>(texts::AppTitle, 320, 240);
   if (!Window->Exists()) throw std::runtime_error("the main window could not be created");
   Window->SetMinimumSize(320, 240);
@@ -118,6 +120,15 @@ void TfrmGLVexlet::Dispatch(const TlvEvent& e) {
       break;
     case TlvEvent::KeyDown:
       if (Active) FormKeyDown(e.Key, e.Shift);
+      if (Active && TableScene) TableScene->InputHub.Dispatch(e);
+      break;
+    case TlvEvent::KeyUp:
+    case TlvEvent::TextInput:
+    case TlvEvent::MouseDown:
+    case TlvEvent::MouseUp:
+    case TlvEvent::MouseMove:
+    case TlvEvent::MouseWheel:
+      if (Active && TableScene) TableScene->InputHub.Dispatch(e);
       break;
     case TlvEvent::Minimised:
       SetActive(false);
@@ -178,6 +189,14 @@ void TfrmGLVexlet::ShutDown(const std::exception* error) {
   }
   VideoModeManager.reset();  // desktop mode and gamma return
   Queue.Post(WM_END_CAPTURES);
+  if (Session && !Context.Options.Report.empty()) {
+    try {
+      Session->WriteReport(Context.Options.Report, RenderThread ? RenderThread->FramesPerSecond.load() : 0.0);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "%s\n", e.what());
+      ExitCode = 1;
+    }
+  }
   if (error) {
     ExitCode = 1;
     std::fprintf(stderr, "Glyphora 3D Exception : %d: %s\n", Stage, error->what());
@@ -214,21 +233,24 @@ void TfrmGLVexlet::FormDestroy() {
     RenderThread->Join();
   }
   quietly(RenderThread);
-  // Blank entry (later), then:
+  quietly(Session);
+  // The table scene (blank entry, tiles, board, players, arrow, tile box, state machine)
+  // goes while the textures and the context still exist.
+  quietly(TableScene);
+  quietly(Caption);
   quietly(Camera);
   quietly(Textures);
-  // Tiles (later), then:
   quietly(Floor);
-  quietly(Table);
   quietly(Pencil);
   quietly(Watch);
-  // Board, players, arrow, notebook, book, tile box, introduction (later), then:
+  // Notebook, book, introduction (later), then:
   quietly(Fade);
-  // State machine (later), then the OpenGL instance, which releases the context.
+  // Then the OpenGL instance, which releases the context.
   quietly(LoadingLabel);
   quietly(OpenGL);
+  quietly(Engine);
   quietly(LanguageManager);
-  // Word engine and notebook font utility (later).
+  // Notebook font utility (later).
   quietly(VideoModeManager);
   quietly(Display);
   quietly(Window);

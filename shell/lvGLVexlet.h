@@ -17,6 +17,8 @@
 #include <string>
 
 #include "engine/lvLanguageManager.h"
+#include "engine/lvVexletEngine.h"
+#include "lexicon/lvRandom.h"
 #include "platform/lvFontRenderer.h"
 #include "platform/lvRegistry.h"
 #include "platform/lvResources.h"
@@ -29,13 +31,14 @@
 #include "render/lvGLFloor.h"
 #include "render/lvGLOverlay.h"
 #include "render/lvGLPencil.h"
-#include "render/lvGLTableStandIn.h"
 #include "render/lvGLTextures.h"
 #include "render/lvGLThread.h"
 #include "render/lvGLVideoModeManager.h"
 #include "render/lvGLWatch.h"
 #include "render/lvOpenGL.h"
+#include "scene/lvTableScene.h"
 #include "shell/lvCommandLine.h"
+#include "shell/lvGameSession.h"
 
 namespace glyphora {
 
@@ -95,10 +98,17 @@ class TfrmGLVexlet {
   std::unique_ptr<TOpenGLInstance> OpenGL;
   std::unique_ptr<TlvTextures> Textures;
   std::unique_ptr<TGLFloor> Floor;
-  std::unique_ptr<TGLTableStandIn> Table;
   std::unique_ptr<TGLPencil> Pencil;
   std::unique_ptr<TGLWatch> Watch;
   std::unique_ptr<TGLFade> Fade;
+  TlvRandom GameRandom;  // every random choice of the game (--seed)
+  std::unique_ptr<TlvVexletEngine> Engine;
+  std::string DictionaryTitle;
+  std::unique_ptr<TlvTableScene> TableScene;
+  std::unique_ptr<TlvGameSession> Session;
+  std::unique_ptr<TGLOverlay> Caption;  // a short message over the scene
+  long CaptionFrames = 0;
+  bool EndPending = false;  // an automated game has ended: one more frame, then close
 
   // Run statistics for --stats.
   long FramesDrawn = 0;
@@ -113,6 +123,10 @@ class TfrmGLVexlet {
   void SlowFrameGuard();
   void PrintStats() const;
   void FormDestroy();
+  void SelectDictionary();
+  void ShowCaption(const std::string& text);
+  void DrawCaption();
+  void GameFrameEnd(double frameMs, bool computerMoved);
 
   TlvProgramContext& Context;
   TlvEventQueue& Queue;

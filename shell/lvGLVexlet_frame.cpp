@@ -3,13 +3,17 @@
 
 #include <GL/gl.h>
 
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 
 #include <sys/resource.h>
 #include <stdexcept>
 
 #include "platform/lvImageFiles.h"
 #include "render/lvGLBitmapOps.h"
+#include "scene/lvGLPlayers.h"
+#include "scene/lvGLStateEngine.h"
 #include "shell/lvGLVexlet.h"
 #include "shell/lvShellTexts.h"
 
@@ -64,6 +68,7 @@ void TfrmGLVexlet::RenderFrame() {
   Stage = 0;
   if (!Active) return;
   try {
+    const auto began = std::chrono::steady_clock::now();
     if (FramesDrawn == 0) {
       FirstFrameTick = TickCount();
       FirstFrameCpuMs = ProcessCpuMs();
@@ -72,43 +77,79 @@ void TfrmGLVexlet::RenderFrame() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     Camera->Apply();
     PositionLights();
-    // Per-frame reset of the shared tile state and the introduction's step (later).
+    TableScene->BeginFrame();
     // The opaque table goes down before the floor around it (the look is the same):
     // the floor's two passes then skip every pixel the table covers.
     Stage = 2;
-    Table->Draw(false);
+    TableScene->DrawTable();
     Stage = 1;
     Floor->Draw();
     Stage = 3;  // book (later)
     Stage = 4;  // notebook (later)
     Stage = 5;
     Pencil->Draw(false);
-    Stage = 6;  // board with its tiles (later)
-    Stage = 7;  // the players' racks (later)
-    Stage = 8;  // tile box (later)
-    Stage = 9;  // arrow (later)
+    Stage = 6;
+    TableScene->DrawBoard();
+    Stage = 7;
+    TableScene->DrawRacks();
+    Stage = 8;
+    TableScene->DrawTileBox();
+    Stage = 9;
+    TableScene->DrawArrow();
     Stage = 10;
     Watch->Draw(false);
     Stage = 12;
     Fade->Draw();
+    DrawCaption();
     glFlush();
     ++FramesDrawn;
-    const bool last = Context.Options.Frames > 0 && FramesDrawn >= Context.Options.Frames;
+    const TlvCommandLine& o = Context.Options;
+    const bool last = EndPending || (o.Frames > 0 && FramesDrawn >= o.Frames);
     // The back buffer is read before the swap: after it the contents are undefined.
-    if (last && !Context.Options.Screenshot.empty()) WriteScreenshot(Context.Options.Screenshot, true);
+    if (last && !o.Screenshot.empty()) WriteScreenshot(o.Screenshot, true);
+    if (o.ScreenshotEvery > 0 && (FramesDrawn % o.ScreenshotEvery == 0 || (EndPending && !o.ScreenshotDir.empty()))) {
+      char name[32];
+      std::snprintf(name, sizeof name, EndPending ? "end.png" : "frame_%06ld.png", FramesDrawn);
+      WriteScreenshot(std::filesystem::path(o.ScreenshotDir) / name, true);
+    }
     if (ScreenshotPending) {
       ScreenshotPending = false;
       WriteScreenshot(Context.DataRoot / "Glyphora.bmp", false);
     }
     Window->SwapBuffers();
     if (Context.Options.Stats) LastFrameCpuMs = ProcessCpuMs();
-    Stage = 13;  // the game state machine's tick (later)
+    Stage = 13;
+    TableScene->Tick();
+    const bool computerMoved = TableScene->State && TableScene->State->LastStep == gsMove &&
+                               TableScene->Players->CurrentPlayer().IsComputer;
+    if (TableScene->State) TableScene->State->LastStep = gsWaitHuman;
+    GameFrameEnd(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count(), computerMoved);
     SlowFrameGuard();
     if (last) ShutDown(nullptr);
   } catch (const std::exception& e) {
     SetActive(false);
     ShutDown(&e);
   }
+}
+
+void TfrmGLVexlet::GameFrameEnd(double frameMs, bool computerMoved) {
+  if (!Session || EndPending) return;
+  if (!Session->AfterFrame(FramesDrawn, frameMs, computerMoved)) EndPending = true;
+}
+
+void TfrmGLVexlet::ShowCaption(const std::string& text) {
+  if (!Fonts || !Window) return;
+  if (!Caption) Caption = std::make_unique<TGLOverlay>();
+  TlvFontSpec font{"Arial", MulDiv(-32, Window->ClientWidth(), 1024), true, false};
+  Caption->SetPicture(Fonts->RenderLine(font, text));
+  CaptionFrames = 120;
+}
+
+void TfrmGLVexlet::DrawCaption() {
+  if (!Caption || CaptionFrames <= 0) return;
+  --CaptionFrames;
+  const int w = Window->ClientWidth(), h = Window->ClientHeight();
+  Caption->Draw((w - Caption->Width()) / 2, h / 3, w, h);
 }
 
 void TfrmGLVexlet::SlowFrameGuard() {

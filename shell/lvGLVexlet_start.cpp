@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "game/lvLexiconCatalogue.h"
+#include "scene/lvGLArrow.h"
+#include "scene/lvGLPlayers.h"
 #include "platform/lvSettingsNames.h"
 #include "shell/lvGLVexlet.h"
 
@@ -33,15 +36,24 @@ void TfrmGLVexlet::HandleDeferredStart() {
          }
        }},
       /* -2 notebook font utility */ {true, [] {}},
-      /* -3 word engine */ {true, [] {}},
+      /* -3 */ {true, [&] { Engine = std::make_unique<TlvVexletEngine>(*LanguageManager, GameRandom); }},
       /* -4 sound system */ {true, [] {}},
       /* -5 */ {false, [&] { InitGLState(); }},
       /* -6 */ {true, [&] { Textures = std::make_unique<TlvTextures>(Context.Resources, LanguageManager->InstalledLanguageCode()); }},
-      /* -7 book (selects and loads the stored dictionary) */ {true, [] {}},
+      /* -7 book; until it exists the stored dictionary is chosen here */ {true, [&] { SelectDictionary(); }},
       /* -8 */ {true, [&] { Floor = std::make_unique<TGLFloor>(*Textures); }},
-      /* -9 */ {true, [&] { Table = std::make_unique<TGLTableStandIn>(*Textures); }},
-      /* -10 */ {true, [&] {
+      /* -9 */ {true, [&] {
          Loader = std::make_unique<Tlv3DObjectLoader>(Context.Resources);
+         TableScene = std::make_unique<TlvTableScene>(GameRandom, *LanguageManager, *Engine, Context.Resources, *Textures,
+                                                      *Loader, *Fonts);
+         TlvRegistry reg(Context.Settings);
+         if (reg.OpenKey(settings::RootKey, false)) {
+           TableScene->Looks.TileFont = reg.ReadString(settings::TileFont, settings::TileFontDefault);
+           TableScene->Looks.Uppercase = reg.ReadBool(settings::TileUppercase, true);
+         }
+         TableScene->CreateTable();
+       }},
+      /* -10 */ {true, [&] {
          Pencil = std::make_unique<TGLPencil>(*Textures, *Loader, (Random() & 1) != 0);
        }},
       /* -11 */ {true, [&] {
@@ -52,8 +64,12 @@ void TfrmGLVexlet::HandleDeferredStart() {
            return local;
          });
        }},
-      /* -12 board */ {true, [] {}},
-      /* -13 players, then the camera */ {true, [&] { Camera = std::make_unique<TGLCamera>(); }},
+      /* -12 */ {true, [&] { TableScene->CreateBoard(); }},
+      /* -13 */ {true, [&] {
+         TableScene->CreatePlayers(LanguageManager->LoadTextUtf8(109));
+         Camera = std::make_unique<TGLCamera>();
+         TableScene->Players->Camera = Camera.get();
+       }},
       /* -14 */ {true, [&] {
          Camera->SetPosition({0, 23.5f, 0});  // second row, first seat of the players' camera table
          Camera->SetTarget({0, 0.6f, -20});
@@ -61,29 +77,46 @@ void TfrmGLVexlet::HandleDeferredStart() {
          Camera->SetShowAxes(false);
          Camera->SetLookAtTarget(true);
          Camera->SetKeepLevel(true);
-         // tile box (later)
+         TableScene->CreateTileBox();
        }},
       /* -15 notebook */ {true, [] {}},
-      /* -16 tile set */ {true, [] {}},
-      /* -17 arrow */ {true, [] {}},
-      /* -18 arrow placed at (0, 0.6, -20) with its pointer input on (later); fade */ {false, [&] {
+      /* -16 */ {true, [&] { TableScene->CreateTiles(); }},
+      /* -17 */ {true, [&] {
+         TableScene->CreateArrow(*Camera);
+         TableScene->DrawPickablesBeforeRacks = [this] { Pencil->Draw(true); };
+         TableScene->DrawPickablesAfterRacks = [this] { Watch->Draw(true); };
+         TableScene->InputHub.SetRelativeMouse = [this](bool on) { Window->SetRelativeMouse(on); };
+       }},
+      /* -18 */ {false, [&] {
+         TableScene->Arrow->SetPosition({0, 0.6f, -20});
+         TableScene->Arrow->SetEnabled(true);
          Fade = std::make_unique<TGLFade>();
        }},
       /* -19 introduction */ {false, [] {}},
-      /* -20 game state machine */ {false, [] {}},
-      /* -21 blank entry */ {false, [] {}},
-      /* -22 engine linked to the board (later); the render thread */ {false, [&] {
+      /* -20 */ {false, [&] { TableScene->CreateStateEngine(); }},
+      /* -21 */ {false, [&] {
+         TableScene->CreateBlankEntry();
+         TableScene->Scene.OnMissingWord = [this](const std::string& word) { ShowCaption(word + " ?"); };
+       }},
+      /* -22 */ {false, [&] {
+         TableScene->LinkEngine();
          int fps = Context.Options.Fps > 0 ? Context.Options.Fps : TGLThread::ReadMaxFps(Context.Settings);
          RenderThread = std::make_unique<TGLThread>(
              false, [this] { RenderFrame(); },
              [this](const std::function<void()>& fn) { return Queue.RunOnMainThread(fn); }, fps,
              [] { return TickCount(); });
          RenderThread->KeepDrawTimes = Context.Options.Stats;
+         RenderThread->Unthrottled = Context.Options.Fps == 0;
        }},
       /* -23 */ {false, [&] {
          LoadingLabel.reset();
          StartDone = true;
          SetActive(true);
+         if (Context.Options.NewGame) {
+           Session = std::make_unique<TlvGameSession>(Context.Options, Context.Settings, *TableScene, *LanguageManager,
+                                                      *Engine, DictionaryTitle);
+           Session->Start();
+         }
        }},
   };
   Stage = -1;
@@ -109,6 +142,39 @@ void TfrmGLVexlet::HandleDeferredStart() {
     return;
   }
   if (Window) Window->Raise();
+}
+
+}  // namespace glyphora
+
+namespace glyphora {
+
+// The stored dictionary ("Lexicon", the user's value before the machine's), or the first
+// of the edition asked for on the command line; the edition follows the dictionary.
+void TfrmGLVexlet::SelectDictionary() {
+  const std::vector<TlvLexiconEntry> entries = ScanLexiconFolder(Context.DataRoot / "Lexicons");
+  if (entries.empty()) throw std::runtime_error("No dictionaries found");
+  std::string title;
+  {
+    TlvRegistry user(Context.Settings);
+    if (user.OpenKey(settings::RootKey, false)) title = user.ReadString(settings::Lexicon, "");
+  }
+  if (title.empty()) {
+    TlvRegistry machine(Context.Settings, TlvRegistryRoot::LocalMachine);
+    if (machine.OpenKey(settings::RootKey, false)) title = machine.ReadString(settings::Lexicon, "");
+  }
+  const int edition = Context.Options.Edition;
+  const TlvLexiconEntry* entry = ChooseLexicon(entries, title, edition);
+  if (edition == 0 && (title.empty() || !entry || entry->Title != title)) {
+    // Nothing stored (or not found): the first dictionary of the interface language's edition.
+    if (const TlvLexiconEntry* own = ChooseLexicon(entries, "", LanguageManager->InstalledLanguage)) entry = own;
+  }
+  if (!entry)
+    throw std::runtime_error("No dictionary of the edition " + TlvLanguageManager::EditionCode(Context.Options.Edition) +
+                             " in " + (Context.DataRoot / "Lexicons").string());
+  LanguageManager->SetEdition(entry->Edition);
+  Engine->LoadLexicon(entry->FileName);
+  Engine->Lexicon.SetCharSet(LanguageManager->EditionLetterSet);
+  DictionaryTitle = entry->Title;
 }
 
 }  // namespace glyphora

@@ -1,0 +1,63 @@
+#pragma once
+// A game started from the command line (until the notebook starts games) and its
+// automation: seats and options from the settings and the command line, screenshots
+// every K frames, the tile check after every turn, frame statistics, the robot that
+// plays human seats through the pointer, and the JSON report at exit.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/lvRegistry.h"
+#include "shell/lvCommandLine.h"
+
+namespace glyphora {
+
+class TlvTableScene;
+class TlvLanguageManager;
+class TlvVexletEngine;
+class TlvPointerRobot;
+
+struct TlvFrameRecord {
+  double Ms = 0;             // the whole frame, drawing and the game's tick
+  bool ComputerMove = false; // a computer searched its move in this frame
+};
+
+class TlvGameSession {
+ public:
+  TlvGameSession(const TlvCommandLine& options, const TlvSettingsLocation& settings, TlvTableScene& table,
+                 TlvLanguageManager& language, TlvVexletEngine& engine, std::string dictionaryTitle);
+  ~TlvGameSession();
+
+  // Seats and options from the settings, then the command line's seats; starts the game.
+  void Start();
+  // After every drawn frame: the frame's time, turn bookkeeping, screenshots, the robot.
+  // Returns false once an automated game has ended and shown its end for a moment.
+  bool AfterFrame(long frame, double frameMs, bool computerMoved);
+  void WriteReport(const std::string& file, double framesPerSecond) const;
+
+  std::function<void(const std::filesystem::path& png)> Screenshot;
+  std::function<void(const std::string& caption)> ShowCaption;
+  std::vector<std::string> TileProblems;
+  std::vector<TlvFrameRecord> Frames;
+  std::string Ending;  // how the game ended: "out", "passes", "aborted", "running"
+
+ private:
+  int HistoryTotal() const;
+  const TlvCommandLine& Options;
+  const TlvSettingsLocation& Settings;
+  TlvTableScene& Table;
+  TlvLanguageManager& Language;
+  TlvVexletEngine& Engine;
+  std::string DictionaryTitle;
+  std::unique_ptr<TlvPointerRobot> Robot;
+  int SeenHistory = 0;
+  int Turns = 0;
+  long EndFrame = -1;
+  bool Started = false;
+};
+
+}  // namespace glyphora
