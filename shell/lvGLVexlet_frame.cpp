@@ -78,8 +78,13 @@ void TfrmGLVexlet::RenderFrame() {
     Camera->Apply();
     PositionLights();
     TableScene->BeginFrame();
-    // The opaque table goes down before the floor around it (the look is the same):
-    // the floor's two passes then skip every pixel the table covers.
+    // Opaque things nearer the eye go down first (the look is the same): the board and
+    // the racks hide much of the table, and the table much of the floor, so the passes
+    // of what lies behind skip those pixels.
+    Stage = 6;
+    TableScene->DrawBoard();
+    Stage = 7;
+    TableScene->DrawRacks();
     Stage = 2;
     TableScene->DrawTable();
     Stage = 1;
@@ -88,10 +93,6 @@ void TfrmGLVexlet::RenderFrame() {
     Stage = 4;  // notebook (later)
     Stage = 5;
     Pencil->Draw(false);
-    Stage = 6;
-    TableScene->DrawBoard();
-    Stage = 7;
-    TableScene->DrawRacks();
     Stage = 8;
     TableScene->DrawTileBox();
     Stage = 9;

@@ -112,6 +112,7 @@ void TfrmGLVexlet::HandleDeferredStart() {
          LoadingLabel.reset();
          StartDone = true;
          SetActive(true);
+         if (Context.Options.ScreenshotEvery > 0) std::filesystem::create_directories(Context.Options.ScreenshotDir);
          if (Context.Options.NewGame) {
            Session = std::make_unique<TlvGameSession>(Context.Options, Context.Settings, *TableScene, *LanguageManager,
                                                       *Engine, DictionaryTitle);

@@ -16,8 +16,16 @@ void Advance(TGLItemBase& item) {
 
 SceneRig::SceneRig(const std::vector<std::string>& words, uint64_t seed, int edition)
     : Random(seed), Scene(Random, Language) {
+  Build(WriteEditionLexicon(Dir, "words.lex", words, edition), edition);
+}
+
+SceneRig::SceneRig(const std::string& lexiconFile, uint64_t seed, int edition) : Random(seed), Scene(Random, Language) {
+  Build(lexiconFile, edition);
+}
+
+void SceneRig::Build(const std::string& lexiconFile, int edition) {
   Language.SetEdition(edition);
-  Engine = std::make_unique<TlvVexletEngine>(Language, Random, WriteEditionLexicon(Dir, "words.lex", words, edition));
+  Engine = std::make_unique<TlvVexletEngine>(Language, Random, lexiconFile);
   Engine->Lexicon.SetCharSet(Language.EditionLetterSet);
   Scene.Engine = Engine.get();
   Scene.RenewTiles = [this] {

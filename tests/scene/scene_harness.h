@@ -23,8 +23,11 @@ namespace glyphora::test {
 struct SceneRig {
   // An edition's scene on a dictionary of the given words (display text), seeded.
   SceneRig(const std::vector<std::string>& words, uint64_t seed, int edition = 1);
+  // The same on a dictionary file (edition from its description line).
+  SceneRig(const std::string& lexiconFile, uint64_t seed, int edition);
   ~SceneRig();
 
+  void Build(const std::string& lexiconFile, int edition);
   void Frame();
   // Frames until the game ends or the limit passes; false when the limit passed.
   bool RunGame(int frameLimit);

@@ -47,11 +47,10 @@ TEST_F(Program, DrawsTheTableSceneAndRecordsTheOrderlyExit) {
   TlvBitmap shot = LoadPng(Dir / "shot.png");
   ASSERT_EQ(shot.Width(), 640);
   ASSERT_EQ(shot.Height(), 480);
-  // The middle of the picture is the wooden table top: lit, red above green above blue.
+  // The middle of the picture is the board: light squares, red above green above blue.
   const uint8_t* mid = shot.Pixel(320, 300);
-  EXPECT_GT(mid[2], 60) << "table not drawn";
-  EXPECT_GT(mid[2], mid[1]);
-  EXPECT_GT(mid[1], mid[0]);
+  EXPECT_GT(mid[2], 120) << "board not drawn";
+  EXPECT_GT(mid[2], mid[0]);
   // The top corners show the carpet beyond the table: reddish, darker than the table.
   const uint8_t* corner = shot.Pixel(4, 4);
   EXPECT_GT(corner[2], corner[1] + 20) << "floor not drawn";
@@ -62,6 +61,45 @@ TEST_F(Program, DrawsTheTableSceneAndRecordsTheOrderlyExit) {
   EXPECT_GT(bright, 20) << "no watch dial";
   std::string conf = Read(Dir / "config" / "Quillmere Software" / "Glyphora3D.conf");
   EXPECT_NE(conf.find("Intro open notebook = bool:0"), std::string::npos) << conf;
+}
+
+// Reads the "name":value text that follows a key in the report (a rough look, enough here).
+std::string Field(const std::string& json, const std::string& key) {
+  const size_t at = json.find("\"" + key + "\":");
+  if (at == std::string::npos) return {};
+  const size_t from = at + key.size() + 3;
+  return json.substr(from, json.find_first_of(",}]", from) - from);
+}
+
+TEST_F(Program, AnAutoplayGameEndsInOrderWithItsReport) {
+  const fs::path shots = Dir / "shots";
+  ASSERT_EQ(Run("--windowed 640x480 --autoplay --seed 5 --fps 0 --skill 5 --report '" + (Dir / "r.json").string() +
+                "' --screenshot-every 400 '" + shots.string() + "'"),
+            0)
+      << Read(Dir / "out.txt");
+  const std::string report = Read(Dir / "r.json");
+  EXPECT_TRUE(Field(report, "ending") == "\"out\"" || Field(report, "ending") == "\"passes\"") << report;
+  EXPECT_EQ(Field(report, "ok"), "true") << report;
+  EXPECT_EQ(Field(report, "edition"), "\"EN\"");
+  EXPECT_GT(std::atoi(Field(report, "turns").c_str()), 10);
+  EXPECT_EQ(report.find("\"kind\":\"human\""), std::string::npos) << "autoplay makes every seat a computer";
+  EXPECT_TRUE(fs::exists(shots / "end.png"));
+  EXPECT_TRUE(fs::exists(shots / "frame_000400.png"));
+}
+
+TEST_F(Program, AHumanSeatPlaysThroughThePointer) {
+  ASSERT_EQ(Run("--windowed 640x480 --seats hc --robot --seed 7 --fps 0 --skill 3 --frames 1800 --report '" +
+                (Dir / "r.json").string() + "'"),
+            0)
+      << Read(Dir / "out.txt");
+  const std::string report = Read(Dir / "r.json");
+  const size_t human = report.find("\"kind\":\"human\"");
+  ASSERT_NE(human, std::string::npos) << report;
+  // The human seat's history holds a scored word, placed tile by tile with the arrow.
+  const std::string seat = report.substr(human, report.find("\"seat\":2") - human);
+  EXPECT_NE(seat.find("\"word\":"), std::string::npos) << report;
+  EXPECT_GT(std::atoi(Field(seat, "total").c_str()), 0) << report;
+  EXPECT_EQ(Field(report, "ok"), "true") << report;
 }
 
 TEST_F(Program, AnErrorWhileTheTexturesLoadEndsThroughTheDialogWithStageMinusSix) {
