@@ -14,18 +14,14 @@ if [ ! -x build/Glyphora3D ]; then
   exit 0
 fi
 if [ -n "${DISPLAY:-}" ]; then
-  exec build/Glyphora3D "$@"
+  # Until the notebook's menu starts games, the game starts at once: you at seat 1
+  # against three computers (see --help for --seats and --edition).
+  exec build/Glyphora3D --new-game "$@"
 fi
 mkdir -p build/demo
-if build/Glyphora3D --help 2>&1 | grep -q -- "--autoplay"; then
-  # A computer-only game, with a screenshot every 300 frames and a report at the end.
-  xvfb-run -a -s "-screen 0 1024x768x24" build/Glyphora3D --windowed 1024x768 \
-    --new-game --autoplay --seed 1 --screenshot-every 300 build/demo \
-    --report build/demo/report.json "$@"
-  echo "Demo game written to build/demo/"
-else
-  # Until games can be played: the table scene for ten seconds, and its picture.
-  xvfb-run -a -s "-screen 0 1024x768x24" build/Glyphora3D --windowed 1024x768 \
-    --frames 300 --screenshot build/demo/scene.png "$@"
-  echo "Scene picture written to build/demo/scene.png"
-fi
+# A computer-only game as fast as the machine draws, with a screenshot every 300 frames
+# and the report at the end.
+xvfb-run -a -s "-screen 0 1024x768x24" build/Glyphora3D --windowed 1024x768 \
+  --autoplay --seed 1 --fps 0 --screenshot-every 300 build/demo \
+  --report build/demo/report.json "$@"
+echo "Demo game written to build/demo/ (report.json, frame_*.png, end.png)"
