@@ -44,6 +44,25 @@ unsigned ShiftOf(Uint16 mod) {
   return s;
 }
 
+SDL_Keycode KeycodeOf(int key) {
+  if (key >= 'A' && key <= 'Z') return SDLK_a + (key - 'A');
+  if (key >= '0' && key <= '9') return SDLK_0 + (key - '0');
+  if (key >= vk::F1 && key < vk::F1 + 12) return SDLK_F1 + (key - vk::F1);
+  switch (key) {
+    case vk::Back: return SDLK_BACKSPACE;
+    case vk::Tab: return SDLK_TAB;
+    case vk::Return: return SDLK_RETURN;
+    case vk::Escape: return SDLK_ESCAPE;
+    case vk::Space: return SDLK_SPACE;
+    case vk::Left: return SDLK_LEFT;
+    case vk::Up: return SDLK_UP;
+    case vk::Right: return SDLK_RIGHT;
+    case vk::Down: return SDLK_DOWN;
+    case vk::Delete: return SDLK_DELETE;
+    default: return SDLK_UNKNOWN;
+  }
+}
+
 bool Translate(const SDL_Event& e, uint32_t userType, TlvEvent& out) {
   out = TlvEvent{};
   switch (e.type) {
@@ -229,6 +248,43 @@ void TlvEventQueue::Post(int code, void* data) {
   e.type = UserType;
   e.user.code = code;
   e.user.data1 = data;
+  SDL_PushEvent(&e);
+}
+
+void TlvEventQueue::PushInput(const TlvEvent& in, uint32_t windowId) {
+  SDL_Event e{};
+  switch (in.Kind) {
+    case TlvEvent::MouseMove:
+      e.type = SDL_MOUSEMOTION;
+      e.motion.windowID = windowId;
+      e.motion.xrel = in.DX;
+      e.motion.yrel = in.DY;
+      break;
+    case TlvEvent::MouseDown:
+    case TlvEvent::MouseUp:
+      e.type = in.Kind == TlvEvent::MouseDown ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+      e.button.windowID = windowId;
+      e.button.button = in.Key == 1 ? SDL_BUTTON_LEFT : in.Key == 2 ? SDL_BUTTON_RIGHT : SDL_BUTTON_MIDDLE;
+      e.button.state = in.Kind == TlvEvent::MouseDown ? SDL_PRESSED : SDL_RELEASED;
+      e.button.clicks = 1;
+      break;
+    case TlvEvent::KeyDown:
+    case TlvEvent::KeyUp:
+      e.type = in.Kind == TlvEvent::KeyDown ? SDL_KEYDOWN : SDL_KEYUP;
+      e.key.windowID = windowId;
+      e.key.state = in.Kind == TlvEvent::KeyDown ? SDL_PRESSED : SDL_RELEASED;
+      e.key.keysym.sym = KeycodeOf(in.Key);
+      e.key.keysym.mod = static_cast<Uint16>(((in.Shift & ssShift) ? KMOD_LSHIFT : 0) |
+                                             ((in.Shift & ssCtrl) ? KMOD_LCTRL : 0) | ((in.Shift & ssAlt) ? KMOD_LALT : 0));
+      break;
+    case TlvEvent::TextInput:
+      e.type = SDL_TEXTINPUT;
+      e.text.windowID = windowId;
+      SDL_strlcpy(e.text.text, in.Text.c_str(), sizeof e.text.text);
+      break;
+    default:
+      return;
+  }
   SDL_PushEvent(&e);
 }
 

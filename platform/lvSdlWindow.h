@@ -82,6 +82,9 @@ class TlvEventQueue {
   bool Wait(TlvEvent& event, int timeoutMs);
   bool Poll(TlvEvent& event);
   void Post(int code, void* data = nullptr);
+  // Puts an input event (mouse move with DX/DY, button down or up, key down or up with
+  // a virtual key, typed text) into the window system's queue, as if the user made it.
+  void PushInput(const TlvEvent& event, uint32_t windowId);
   // Runs fn on the main thread (when it next takes events) and waits until it has
   // returned; returns false without running it once Cancel() was called.
   bool RunOnMainThread(const std::function<void()>& fn);

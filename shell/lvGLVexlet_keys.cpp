@@ -1,6 +1,7 @@
 // Window-level keys and the developer keys.
 #include <algorithm>
 
+#include "scene/lvGLPlayers.h"
 #include "shell/lvGLVexlet.h"
 
 namespace glyphora {
@@ -17,7 +18,10 @@ bool TfrmGLVexlet::HandleFunctionKey(int key, unsigned shift) {
     return true;
   }
   if (IntroRunning()) return true;
-  if (key == vk::F(1) || key == vk::F(2) || key == vk::F(3)) return true;  // seat camera heights (players, later)
+  if (key == vk::F(1) || key == vk::F(2) || key == vk::F(3)) {  // the three heights of the seat views
+    if (TableScene && TableScene->Players) TableScene->Players->SetViewSet(key - vk::F(1));
+    return true;
+  }
   if (key == vk::F(7) || key == vk::F(8)) return true;                     // music tracks (sound, later)
   return !Context.Options.DeveloperMode;
 }

@@ -116,6 +116,7 @@ void TfrmGLVexlet::HandleDeferredStart() {
          if (Context.Options.NewGame) {
            Session = std::make_unique<TlvGameSession>(Context.Options, Context.Settings, *TableScene, *LanguageManager,
                                                       *Engine, DictionaryTitle);
+           Session->SendInput = [this](const TlvEvent& e) { Queue.PushInput(e, Window->Id()); };
            Session->Start();
          }
        }},

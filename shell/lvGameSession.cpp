@@ -59,7 +59,7 @@ void TlvGameSession::Start() {
     p.SetConceal(conceal);
     p.Rack.SetClockVisible(o.DisplayTime);
   }
-  if (Options.Robot) Robot = std::make_unique<TlvPointerRobot>(Table, Engine, Language);
+  if (Options.Robot) Robot = std::make_unique<TlvPointerRobot>(Table, Engine, Language, SendInput);
   Started = players.StartGame();
   Ending = Started ? "running" : "refused";
 }
@@ -72,11 +72,6 @@ int TlvGameSession::HistoryTotal() const {
 
 bool TlvGameSession::AfterFrame(long frame, double frameMs, bool computerMoved) {
   Frames.push_back({frameMs, computerMoved});
-  if (Options.ScreenshotEvery > 0 && frame % Options.ScreenshotEvery == 0 && Screenshot) {
-    char name[32];
-    std::snprintf(name, sizeof name, "frame_%06ld.png", frame);
-    Screenshot(std::filesystem::path(Options.ScreenshotDir) / name);
-  }
   if (!Started) return true;
   const int history = HistoryTotal();
   if (history != SeenHistory) {
@@ -97,11 +92,7 @@ bool TlvGameSession::AfterFrame(long frame, double frameMs, bool computerMoved) 
     for (const std::string& p : CheckTiles(Table.Scene)) TileProblems.push_back("end: " + p);
   }
   // An automated game shows its end for two seconds of frames, then closes.
-  if (Options.Autoplay && EndFrame >= 0 && frame - EndFrame >= 60) {
-    if (Screenshot && !Options.ScreenshotDir.empty()) Screenshot(std::filesystem::path(Options.ScreenshotDir) / "end.png");
-    return false;
-  }
-  return true;
+  return !(Options.Autoplay && EndFrame >= 0 && frame - EndFrame >= 60);
 }
 
 void TlvGameSession::WriteReport(const std::string& file, double framesPerSecond) const {

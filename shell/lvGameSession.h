@@ -1,8 +1,8 @@
 #pragma once
 // A game started from the command line (until the notebook starts games) and its
-// automation: seats and options from the settings and the command line, screenshots
-// every K frames, the tile check after every turn, frame statistics, the robot that
-// plays human seats through the pointer, and the JSON report at exit.
+// automation: seats and options from the settings and the command line, the tile check
+// after every turn, frame statistics, the robot that plays human seats through the
+// pointer, and the JSON report at exit. (The window writes the screenshots.)
 
 #include <cstdint>
 #include <filesystem>
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/lvEvents.h"
 #include "platform/lvRegistry.h"
 #include "shell/lvCommandLine.h"
 
@@ -34,13 +35,13 @@ class TlvGameSession {
 
   // Seats and options from the settings, then the command line's seats; starts the game.
   void Start();
-  // After every drawn frame: the frame's time, turn bookkeeping, screenshots, the robot.
+  // After every drawn frame: the frame's time, turn bookkeeping, the robot.
   // Returns false once an automated game has ended and shown its end for a moment.
   bool AfterFrame(long frame, double frameMs, bool computerMoved);
   void WriteReport(const std::string& file, double framesPerSecond) const;
 
-  std::function<void(const std::filesystem::path& png)> Screenshot;
-  std::function<void(const std::string& caption)> ShowCaption;
+  // How the robot's input events reach the program (see TlvPointerRobot).
+  std::function<void(const TlvEvent& event)> SendInput;
   std::vector<std::string> TileProblems;
   std::vector<TlvFrameRecord> Frames;
   std::string Ending;  // how the game ended: "out", "passes", "aborted", "running"

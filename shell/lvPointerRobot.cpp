@@ -25,8 +25,9 @@ constexpr int kStepPixels = 24;  // the most the mouse moves per frame
 
 }  // namespace
 
-TlvPointerRobot::TlvPointerRobot(TlvTableScene& table, TlvVexletEngine& engine, const TlvLanguageManager& language)
-    : Table(table), Engine(engine), Language(language) {}
+TlvPointerRobot::TlvPointerRobot(TlvTableScene& table, TlvVexletEngine& engine, const TlvLanguageManager& language,
+                                 std::function<void(const TlvEvent&)> send)
+    : SendEvent(std::move(send)), Table(table), Engine(engine), Language(language) {}
 
 bool TlvPointerRobot::OurTurn() const {
   const TGLPlayers& players = *Table.Players;
@@ -46,7 +47,8 @@ void TlvPointerRobot::Send(int kind, int key, int dx, int dy, unsigned shift) {
   e.DX = dx;
   e.DY = dy;
   e.Shift = shift;
-  Table.InputHub.Dispatch(e);
+  if (SendEvent) SendEvent(e);
+  else Table.InputHub.Dispatch(e);
 }
 
 void TlvPointerRobot::PlanPass() {
@@ -153,10 +155,12 @@ bool TlvPointerRobot::Run(TAction& a) {
     case TAction::NameBlanks: {
       TGLBlankEntry& entry = *Table.BlankEntry;
       if (!entry.Active) return true;
+      // Every blank starts at "?"; Up n times shows the n-th letter of the edition.
       for (size_t n = 0; n < entry.Blanks.size(); ++n) {
-        const uint8_t want = BlankLetters.count(entry.Current->Slot) ? BlankLetters[entry.Current->Slot] : 0;
-        for (size_t k = 0; want && k <= Language.EditionLetters.size() && entry.Current->Code() != want; ++k)
-          Send(TlvEvent::KeyDown, vk::Up, 0, 0);
+        const auto it = BlankLetters.find(entry.Blanks[n]->Slot);
+        const size_t at = it == BlankLetters.end() ? std::string::npos
+                                                   : Language.EditionLetters.find(static_cast<char>(LowCaseLetter(it->second)));
+        for (size_t k = 0; at != std::string::npos && k <= at; ++k) Send(TlvEvent::KeyDown, vk::Up, 0, 0);
         if (n + 1 < entry.Blanks.size()) Send(TlvEvent::KeyDown, vk::Right, 0, 0);
       }
       Send(TlvEvent::KeyDown, vk::Return, 0, 0);

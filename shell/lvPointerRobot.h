@@ -7,8 +7,11 @@
 // used by tests and by anyone who wants to watch the pointer at work (--robot).
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
+
+#include "platform/lvEvents.h"
 
 #include "render/lvGLVector.h"
 
@@ -20,7 +23,10 @@ class TlvLanguageManager;
 
 class TlvPointerRobot {
  public:
-  TlvPointerRobot(TlvTableScene& table, TlvVexletEngine& engine, const TlvLanguageManager& language);
+  // send: how an event reaches the program (the window system's queue, so it takes the
+  // whole way a real one takes; it arrives before the next frame).
+  TlvPointerRobot(TlvTableScene& table, TlvVexletEngine& engine, const TlvLanguageManager& language,
+                  std::function<void(const TlvEvent&)> send);
   void Step();  // once per frame
 
   int MovesPlayed = 0;   // done presses after a planned word
@@ -39,6 +45,7 @@ class TlvPointerRobot {
   void Send(int kind, int key, int dx, int dy, unsigned shift = 0);
   bool Run(TAction& action);  // true when the action is finished
 
+  std::function<void(const TlvEvent&)> SendEvent;
   TlvTableScene& Table;
   TlvVexletEngine& Engine;
   const TlvLanguageManager& Language;
