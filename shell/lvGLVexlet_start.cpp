@@ -86,6 +86,7 @@ void TfrmGLVexlet::HandleDeferredStart() {
          TableScene->DrawPickablesBeforeRacks = [this] { Pencil->Draw(true); };
          TableScene->DrawPickablesAfterRacks = [this] { Watch->Draw(true); };
          TableScene->InputHub.SetRelativeMouse = [this](bool on) { Window->SetRelativeMouse(on); };
+         TableScene->Arrow->HasTimeToSpare = [this] { return RenderThread && RenderThread->IdleTime > 5; };
        }},
       /* -18 */ {false, [&] {
          TableScene->Arrow->SetPosition({0, 0.6f, -20});

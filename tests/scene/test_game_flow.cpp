@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "lexicon/lvLexiconTools.h"
+#include "scene/lvGLPicking.h"
 #include "scene/lvTileCheck.h"
 #include "tests/game/solver_fixture.h"
 #include "tests/scene/scene_harness.h"
@@ -200,6 +201,56 @@ TEST(HumanMove, ExchangeModeTogglesAndSetsTilesBackOnTheRack) {
   EXPECT_EQ(rig.Table->PileCount(), 0);
   EXPECT_EQ(human.Rack.TileCount(), 3);
   EXPECT_TRUE(CheckTiles(rig.Scene).empty());
+}
+
+}  // namespace
+}  // namespace glyphora::test
+
+namespace glyphora::test {
+namespace {
+
+// A hit on a rack's slot tile or button, as the pointer's pick reports it.
+TGLHitItem RackHit(int side, uint32_t sub) {
+  TGLHitItem hit;
+  hit.Name = kPickRackBase + side;
+  hit.SubCount = 1;
+  hit.SubNames[0] = sub;
+  return hit;
+}
+
+TEST(HumanMove, AnExchangeSetsTilesAsideRefillsTheRackAndTheBoxTakesThemBack) {
+  SceneRig rig(kWords, 14);
+  rig.Scene.Options.UseTileBox = false;
+  rig.SetSeats("hc--");
+  ASSERT_TRUE(rig.Players->StartGame());
+  rig.Players->Current = 1;  // the human begins
+  for (int frame = 0; frame < 3000 && rig.State->State != gsWaitHuman; ++frame) rig.Frame();
+  ASSERT_EQ(rig.State->State, gsWaitHuman);
+  TGLPlayer& human = rig.Players->PlayerAt(1);
+  TGLRack& rack = human.Rack;
+  const TTile* first = rack.TileInSlot(0);
+  const TTile* second = rack.TileInSlot(1);
+  rig.Players->OnRackButton(rack, 0);  // exchange mode on
+  ASSERT_TRUE(human.ExchangeMode);
+  for (uint32_t slot : {10u, 11u}) {
+    const TGLHitItem hit = RackHit(1, slot);
+    rack.ReleaseHandler(&hit, nullptr);
+  }
+  EXPECT_EQ(rig.Table->PileCount(), 2);
+  const TGLHitItem done = RackHit(1, 2);
+  rack.PressHandler(&done);
+  rack.ReleaseHandler(&done, nullptr);  // the done button clicks: a pass with an exchange
+  EXPECT_FALSE(human.IsTurn);
+  ASSERT_EQ(human.HistoryCount(), 1);
+  EXPECT_EQ(human.HistoryEntry(0), nullptr) << "an exchange is a pass in the history";
+  for (int frame = 0; frame < 400 && rig.Table->PileCount() > 0; ++frame) rig.Frame();
+  EXPECT_EQ(rig.Table->PileCount(), 0);
+  EXPECT_EQ(rack.TileCount(), 7);
+  // The rack is refilled before the set-aside tiles go back, so they cannot come straight back.
+  EXPECT_EQ(first->Owner, rig.Box.get());
+  EXPECT_EQ(second->Owner, rig.Box.get());
+  EXPECT_EQ(first->State, tsInBox);
+  EXPECT_TRUE(CheckTiles(rig.Scene).empty()) << CheckTiles(rig.Scene).front();
 }
 
 }  // namespace
