@@ -1,6 +1,7 @@
 #include "scene/lvGLArrow.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "render/lvGLCamera.h"
@@ -47,6 +48,7 @@ void TGLArrow::MouseMove(int dx, int dy) {
 void TGLArrow::Pick(const TVector3& point, double pixelWidth, double pixelHeight) {
   Hits.clear();
   if (!DrawPickables) return;
+  const auto began = std::chrono::steady_clock::now();
   GLint viewport[4];
   glGetIntegerv(GL_VIEWPORT, viewport);
   glMatrixMode(GL_PROJECTION);
@@ -80,6 +82,8 @@ void TGLArrow::Pick(const TVector3& point, double pixelWidth, double pixelHeight
   glPopMatrix();
   glMatrixMode(GL_MODELVIEW);
   glPopMatrix();
+  ++PickCount;
+  PickMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
   size_t at = 0;
   for (GLint n = 0; n < count && at + 3 <= SelectBuffer.size(); ++n) {
     const GLuint names = SelectBuffer[at];

@@ -59,6 +59,9 @@ class TGLArrow : public TGLItemBase {
   std::array<TGLProbe, 2> Probes{};
   bool DebugDisplay = false;
   GLuint DrawList = 0;  // the "3DArrow" model with its looks (built by the scene)
+  // Selection passes run so far and their time (for the frame statistics).
+  long PickCount = 0;
+  double PickMs = 0;
 
   // The pickable scene in its order (table, board, book, notebook, pencil, racks, watch).
   std::function<void()> DrawPickables;

@@ -52,6 +52,9 @@ class TGLBoard : public TGLTileOwner, public TlvPlacementGrid {
   // TlvPlacementGrid: the squares as the pointer left them.
   TlvPlacementSquare Square(int row, int col) const override;
 
+  // While turning the board rises to height 3|sin 2 yaw| (at most 1), holding 1 while
+  // 45 degrees or more of the turn remain, so a quarter turn lifts and sets it down.
+  void StepLift();
   void Draw(bool picking);
   // The drawing and pick lists again (after a layout change); the scene supplies them.
   void RebuildLists();

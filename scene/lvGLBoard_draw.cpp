@@ -15,20 +15,21 @@ void TGLBoard::RebuildLists() {
   if (OnBuildLists) OnBuildLists(*this);
 }
 
+void TGLBoard::StepLift() {
+  float remaining = 0;
+  if (TurnFramesLeft > 0) {
+    remaining = std::fmod(std::fabs(TurnTarget.Y - Rotation.Y), 360.0f);
+    if (remaining > 180) remaining = 360 - remaining;
+  }
+  if (remaining >= 45 && Position.Y >= 1) return;
+  const float h = 3.0f * std::fabs(std::sin(2.0f * Rotation.Y * static_cast<float>(M_PI) / 180.0f));
+  Position.Y = h > 1 ? 1 : h;
+}
+
 void TGLBoard::Draw(bool picking) {
   Picking = picking;
   if (!Visible || (Moving && picking)) return;
-  if (!picking) {
-    float remaining = 0;
-    if (TurnFramesLeft > 0) {
-      remaining = std::fabs(TurnTarget.Y - Rotation.Y);
-      if (remaining > 180) remaining = 360 - remaining;
-    }
-    if (!(remaining >= 45 && Position.Y >= 1)) {
-      const float h = 3.0f * std::fabs(std::sin(2.0f * Rotation.Y * static_cast<float>(M_PI) / 180.0f));
-      Position.Y = h > 1 ? 1 : h;
-    }
-  }
+  if (!picking) StepLift();
   glPushMatrix();
   ApplyPosition();
   ApplyRotation();

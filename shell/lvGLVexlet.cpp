@@ -135,9 +135,12 @@ void TfrmGLVexlet::Dispatch(const TlvEvent& e) {
       break;
     case TlvEvent::Restored:
     case TlvEvent::FocusGained:
+      if (TableScene) TableScene->InputHub.WindowActive = true;
       if (StartDone && !Active && !Closed) SetActive(true);
       break;
     case TlvEvent::FocusLost:
+      // The pointer's hooks hear nothing while another window has the focus.
+      if (TableScene) TableScene->InputHub.WindowActive = false;
       // AppDeactivate: in full screen the application is minimised (and so suspended).
       if (!MinimisedBySystem && VideoModeManager && VideoModeManager->FullScreen && Active) Window->Minimise();
       break;

@@ -7,6 +7,7 @@
 #include "engine/lvLanguageManager.h"
 #include "engine/lvVexletEngine.h"
 #include "platform/lvSettingsNames.h"
+#include "scene/lvGLArrow.h"
 #include "scene/lvGLBoard.h"
 #include "scene/lvGLPlayers.h"
 #include "scene/lvGLStateEngine.h"
@@ -162,6 +163,9 @@ void TlvGameSession::WriteReport(const std::string& file, double framesPerSecond
   j.Key("maxDrawMs").Number(times.empty() ? 0 : times.back());
   j.Key("maxComputerMoveFrameMs").Number(computerMax);
   j.Key("framesPerSecond").Number(framesPerSecond);
+  const TGLArrow* arrow = Table.Arrow.get();
+  j.Key("selectionPasses").Number(arrow ? static_cast<double>(arrow->PickCount) : 0);
+  j.Key("averageSelectionPassMs").Number(arrow && arrow->PickCount ? arrow->PickMs / arrow->PickCount : 0);
   j.EndObject();
   j.Key("tileCheck").BeginObject();
   j.Key("ok").Bool(TileProblems.empty());

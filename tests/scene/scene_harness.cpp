@@ -65,6 +65,7 @@ void SceneRig::Frame() {
   Tiles->Common.MovingCount = 0;
   Box->StepActions();
   Advance(*Box);
+  Board->StepLift();
   Advance(*Board);
   Table->StepActions();
   for (int seat = 1; seat <= 4; ++seat) Players->PlayerAt(seat).Rack.StepActions();

@@ -182,6 +182,23 @@ TEST(Board, RecallSendsPlacedTilesHomeAndNamesLeaveBlanks) {
   EXPECT_TRUE(CheckTiles(rig.Scene).empty());
 }
 
+TEST(Board, AQuarterTurnLiftsTheBoardToOneAndSetsItDown) {
+  for (int to : {2, 3}) {
+    SceneRig rig(kWords, 11);
+    rig.Board->SetOrientation(to);
+    float highest = 0;
+    for (int frame = 0; frame < 400 && (rig.Board->Moving || frame == 0); ++frame) {
+      rig.Board->StepLift();
+      rig.Board->AdvanceRotation();
+      highest = std::max(highest, rig.Board->Position.Y);
+    }
+    rig.Board->StepLift();
+    EXPECT_FLOAT_EQ(highest, 1.0f) << "to side " << to;
+    EXPECT_NEAR(rig.Board->Position.Y, 0.0f, 1e-4) << "to side " << to;
+    EXPECT_NEAR(rig.Board->Rotation.Y, to == 2 ? -90.0f : 180.0f, 1e-3);
+  }
+}
+
 TEST(TileBox, ShakingLastsTenTimesTheRootOfTheTileCount) {
   SceneRig rig(kWords, 8);
   rig.Box->StartShaking();
