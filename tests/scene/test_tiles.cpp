@@ -17,6 +17,8 @@ struct ExchangeCase {
   std::vector<int> SetAside;
 };
 
+void PrintTo(const ExchangeCase& c, std::ostream* os) { *os << c.Rack << " with " << c.InBox << " in the box"; }
+
 class ExchangeChoice : public ::testing::TestWithParam<ExchangeCase> {};
 
 TEST_P(ExchangeChoice, SetsAsideTheExpectedSlots) {
