@@ -88,4 +88,16 @@ GLuint TlvTextures::Texture(int index) const {
   return Names[static_cast<size_t>(index)];
 }
 
+void SphereMap(bool on) {
+  if (on) {
+    glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP);
+    glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP);
+    glEnable(GL_TEXTURE_GEN_S);
+    glEnable(GL_TEXTURE_GEN_T);
+  } else {
+    glDisable(GL_TEXTURE_GEN_S);
+    glDisable(GL_TEXTURE_GEN_T);
+  }
+}
+
 }  // namespace glyphora

@@ -31,6 +31,9 @@ void LoadJPEGTexture(const TlvResources& resources, const std::string& name, GLu
 void LoadBitmapTexture(const TlvResources& resources, const std::string& name, GLuint texture,
                        bool useAlpha, bool alphaFromBrightness);
 
+// Texture coordinates s and t generated as a sphere map (a chrome or lacquer look), on or off.
+void SphereMap(bool on);
+
 class TlvTextures {
  public:
   static constexpr int kCount = 33;

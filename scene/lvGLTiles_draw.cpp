@@ -4,25 +4,11 @@
 
 #include <GL/gl.h>
 
+#include "render/lvGLTextures.h"
 #include "scene/lvGLTiles.h"
 
 namespace glyphora {
 
-namespace {
-
-void SphereMap(bool on) {
-  if (on) {
-    glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP);
-    glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP);
-    glEnable(GL_TEXTURE_GEN_S);
-    glEnable(GL_TEXTURE_GEN_T);
-  } else {
-    glDisable(GL_TEXTURE_GEN_S);
-    glDisable(GL_TEXTURE_GEN_T);
-  }
-}
-
-}  // namespace
 
 void TTile::Draw() {
   Picking = Common->Picking;

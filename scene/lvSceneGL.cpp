@@ -18,17 +18,6 @@ void SendMesh(const TlvSceneMesh& mesh, TlvSend what) {
   glEnd();
 }
 
-void SphereMap(bool on) {
-  if (on) {
-    glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP);
-    glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP);
-    glEnable(GL_TEXTURE_GEN_S);
-    glEnable(GL_TEXTURE_GEN_T);
-  } else {
-    glDisable(GL_TEXTURE_GEN_S);
-    glDisable(GL_TEXTURE_GEN_T);
-  }
-}
 
 GLuint BeginList() {
   const GLuint list = glGenLists(1);

@@ -3,6 +3,7 @@
 
 #include <GL/gl.h>
 
+#include "render/lvGLTextures.h"
 #include "scene/lvSceneMesh.h"
 
 namespace glyphora {
@@ -12,9 +13,6 @@ enum class TlvSend { All, NormalsVertices, Vertices };
 // glBegin(GL_TRIANGLES), every polygon as a fan, glEnd. All: normal, tex coord,
 // vertex per corner; NormalsVertices: no tex coords; Vertices: positions only (picking).
 void SendMesh(const TlvSceneMesh& mesh, TlvSend what);
-
-// Sphere-mapped texture coordinates for s and t, on or off.
-void SphereMap(bool on);
 
 // Opens a new display list for compiling and returns its name.
 GLuint BeginList();

@@ -20,21 +20,6 @@
 
 namespace glyphora {
 
-namespace {
-
-void SphereMap(bool on) {
-  if (on) {
-    glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP);
-    glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP);
-    glEnable(GL_TEXTURE_GEN_S);
-    glEnable(GL_TEXTURE_GEN_T);
-  } else {
-    glDisable(GL_TEXTURE_GEN_S);
-    glDisable(GL_TEXTURE_GEN_T);
-  }
-}
-
-}  // namespace
 
 TlvTableScene::TlvTableScene(TlvRandom& random, TlvLanguageManager& language, TlvVexletEngine& engine,
                              const TlvResources& resources, const TlvTextures& textures, Tlv3DObjectLoader& loader,
