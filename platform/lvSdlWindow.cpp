@@ -6,34 +6,37 @@ namespace glyphora {
 
 namespace {
 
+// Keys other than letters, digits and F1..F12, as (SDL key, virtual key); the first entry of
+// a virtual key is the one a pushed event uses.
+struct TKeyPair {
+  SDL_Keycode Sdl;
+  int Virtual;
+};
+constexpr TKeyPair kKeys[] = {
+    {SDLK_BACKSPACE, vk::Back}, {SDLK_TAB, vk::Tab},     {SDLK_RETURN, vk::Return},     {SDLK_KP_ENTER, vk::Return},
+    {SDLK_ESCAPE, vk::Escape},  {SDLK_SPACE, vk::Space}, {SDLK_LEFT, vk::Left},         {SDLK_UP, vk::Up},
+    {SDLK_RIGHT, vk::Right},    {SDLK_DOWN, vk::Down},   {SDLK_DELETE, vk::Delete},     {SDLK_SEMICOLON, 186},
+    {SDLK_EQUALS, 187},         {SDLK_COMMA, 188},       {SDLK_MINUS, 189},             {SDLK_PERIOD, 190},
+    {SDLK_SLASH, 191},          {SDLK_BACKQUOTE, 192},   {SDLK_LEFTBRACKET, 219},       {SDLK_BACKSLASH, 220},
+    {SDLK_RIGHTBRACKET, 221},   {SDLK_QUOTE, 222},
+};
+
 int VirtualKey(SDL_Keycode k) {
   if (k >= SDLK_a && k <= SDLK_z) return 'A' + (k - SDLK_a);
   if (k >= SDLK_0 && k <= SDLK_9) return '0' + (k - SDLK_0);
   if (k >= SDLK_F1 && k <= SDLK_F12) return vk::F1 + (k - SDLK_F1);
-  switch (k) {
-    case SDLK_BACKSPACE: return vk::Back;
-    case SDLK_TAB: return vk::Tab;
-    case SDLK_RETURN: case SDLK_KP_ENTER: return vk::Return;
-    case SDLK_ESCAPE: return vk::Escape;
-    case SDLK_SPACE: return vk::Space;
-    case SDLK_LEFT: return vk::Left;
-    case SDLK_UP: return vk::Up;
-    case SDLK_RIGHT: return vk::Right;
-    case SDLK_DOWN: return vk::Down;
-    case SDLK_DELETE: return vk::Delete;
-    case SDLK_SEMICOLON: return 186;
-    case SDLK_EQUALS: return 187;
-    case SDLK_COMMA: return 188;
-    case SDLK_MINUS: return 189;
-    case SDLK_PERIOD: return 190;
-    case SDLK_SLASH: return 191;
-    case SDLK_BACKQUOTE: return 192;
-    case SDLK_LEFTBRACKET: return 219;
-    case SDLK_BACKSLASH: return 220;
-    case SDLK_RIGHTBRACKET: return 221;
-    case SDLK_QUOTE: return 222;
-    default: return 0;
-  }
+  for (const TKeyPair& p : kKeys)
+    if (p.Sdl == k) return p.Virtual;
+  return 0;
+}
+
+SDL_Keycode KeycodeOf(int key) {
+  if (key >= 'A' && key <= 'Z') return SDLK_a + (key - 'A');
+  if (key >= '0' && key <= '9') return SDLK_0 + (key - '0');
+  if (key >= vk::F1 && key < vk::F1 + 12) return SDLK_F1 + (key - vk::F1);
+  for (const TKeyPair& p : kKeys)
+    if (p.Virtual == key) return p.Sdl;
+  return SDLK_UNKNOWN;
 }
 
 unsigned ShiftOf(Uint16 mod) {
@@ -42,25 +45,6 @@ unsigned ShiftOf(Uint16 mod) {
   if (mod & KMOD_ALT) s |= ssAlt;
   if (mod & KMOD_CTRL) s |= ssCtrl;
   return s;
-}
-
-SDL_Keycode KeycodeOf(int key) {
-  if (key >= 'A' && key <= 'Z') return SDLK_a + (key - 'A');
-  if (key >= '0' && key <= '9') return SDLK_0 + (key - '0');
-  if (key >= vk::F1 && key < vk::F1 + 12) return SDLK_F1 + (key - vk::F1);
-  switch (key) {
-    case vk::Back: return SDLK_BACKSPACE;
-    case vk::Tab: return SDLK_TAB;
-    case vk::Return: return SDLK_RETURN;
-    case vk::Escape: return SDLK_ESCAPE;
-    case vk::Space: return SDLK_SPACE;
-    case vk::Left: return SDLK_LEFT;
-    case vk::Up: return SDLK_UP;
-    case vk::Right: return SDLK_RIGHT;
-    case vk::Down: return SDLK_DOWN;
-    case vk::Delete: return SDLK_DELETE;
-    default: return SDLK_UNKNOWN;
-  }
 }
 
 bool Translate(const SDL_Event& e, uint32_t userType, TlvEvent& out) {
