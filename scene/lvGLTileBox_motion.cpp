@@ -111,12 +111,14 @@ void TGLTileBox::CollectOne() {
   TTile* tile = nullptr;
   float firstHeight = 6;
   TVector3 from{};
+  float fromYaw = 0;  // the yaw of the frame the tile's rotation is given in
   auto fromBoard = [&]() -> bool {
     if (!Scene.Board) return false;
     for (int square : SquareOrder) {
       TTile* t = Scene.Board->Tiles[square];
       if (!t) continue;
       from = t->Hidden ? t->Position : t->ScenePosition();
+      fromYaw = t->Hidden ? 0 : Scene.Board->FrameYaw();
       Scene.Board->RemoveTile(t);
       tile = t;
       firstHeight = 1.0f + Scene.Below(10);
@@ -132,6 +134,7 @@ void TGLTileBox::CollectOne() {
         TTile* t = rack.TileInSlot(s);
         if (!t) continue;
         from = t->Hidden ? t->Position : t->ScenePosition();
+        fromYaw = t->Hidden ? 0 : rack.FrameYaw();
         rack.TakeSlot(s);
         tile = t;
         firstHeight = 6.0f + Scene.Below(5);
@@ -152,12 +155,9 @@ void TGLTileBox::CollectOne() {
   if (!found) return;
   Collecting = true;
   const int place = RandomEmptyPlace();
-  tile->SetOwner(this);
-  tile->Slot = place;
-  tile->Hidden = false;
-  tile->SetPosition(SceneToSlot(place, from));
+  tile->SetPosition(SceneToSlot(place, from));  // keeps its place and pose on screen
+  tile->SetRotation(ReframeRotation(tile->Rotation, fromYaw, FrameYaw()));
   tile->SetConcealed(false);
-  tile->State = tsInBox;
   FlyIntoPlace(*tile, place, firstHeight);
 }
 
