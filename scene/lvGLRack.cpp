@@ -100,7 +100,9 @@ void TGLRack::PutInSlot(int slot, TTile* tile) {
   if (!tile || Slots[slot]) return;
   const bool fromBox = tile->Owner == static_cast<TGLTileOwner*>(Scene.Box);
   const bool atOnce = !tile->Owner || (fromBox && Instant);
-  const TVector3 from = tile->Hidden || !tile->Owner ? tile->Position : tile->ScenePosition();
+  const bool sceneTerms = tile->Hidden || !tile->Owner;
+  const TVector3 from = sceneTerms ? tile->Position : tile->ScenePosition();
+  const float fromYaw = sceneTerms ? 0 : tile->Owner->FrameYaw();
   tile->Slot = slot + 10;
   tile->SetOwner(this);
   Slots[slot] = tile;
@@ -117,6 +119,7 @@ void TGLRack::PutInSlot(int slot, TTile* tile) {
   tile->SetSpeed(0.25f);
   tile->OnMoveEnd = [this](TGLItemBase& item) { Arrive(static_cast<TTile&>(item)); };
   tile->SetPosition(SceneToSlot(slot, from));
+  tile->SetRotation(ReframeRotation(tile->Rotation, fromYaw, FrameYaw()));
   tile->SetArcPath(false, 6, 6.0f + Scene.Below(5));
   tile->StartPath(false);
   tile->TurnTo(ZeroVector, false);

@@ -7,6 +7,7 @@
 #include "scene/lvGLRack.h"
 #include "scene/lvGLStateEngine.h"
 #include "scene/lvGameScene.h"
+#include "scene/lvSceneFrame.h"
 
 namespace glyphora {
 
@@ -51,6 +52,7 @@ void TGLTable::SendBack(TTile* tile, bool wait) {
   tile->State = tsOnRack;
   tile->SetSpeed(0.5f);
   tile->SetPosition(rack->SceneToSlot(slot, from));
+  tile->SetRotation(ReframeRotation(tile->Rotation, FrameYaw(), rack->FrameYaw()));
   tile->SetArcPath(true, 0.5f, 0.5f);
   tile->OnMoveEnd = [](TGLItemBase& item) {
     auto& t = static_cast<TTile&>(item);

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
+#include "scene/lvSceneFrame.h"
 #include "scene/lvTileCheck.h"
 #include "tests/game/solver_fixture.h"
 #include "tests/scene/scene_harness.h"
@@ -238,6 +240,39 @@ TEST(TileBox, CollectingAnEmptyTableStopsAtOnce) {
   rig.Box->StartCollecting();
   EXPECT_FALSE(rig.Box->Collecting);
   EXPECT_TRUE(rig.Box->IsFull());
+}
+
+}  // namespace
+}  // namespace glyphora::test
+
+namespace glyphora::test {
+namespace {
+
+// A point turned as an item turns it: glRotate about x, then y, then z (z acts first).
+TVector3 Turn(const TVector3& v, const TVector3& r) {
+  auto about = [](TVector3 p, int axis, float degrees) {
+    const double a = degrees * M_PI / 180, c = std::cos(a), s = std::sin(a);
+    if (axis == 0) return TVector3{p.X, float(p.Y * c - p.Z * s), float(p.Y * s + p.Z * c)};
+    if (axis == 1) return TVector3{float(p.X * c + p.Z * s), p.Y, float(-p.X * s + p.Z * c)};
+    return TVector3{float(p.X * c - p.Y * s), float(p.X * s + p.Y * c), p.Z};
+  };
+  return about(about(about(v, 2, r.Z), 1, r.Y), 0, r.X);
+}
+
+TEST(SceneFrames, ARackTileLeaningBackIsTheCarriedPoseOfItsSideInSceneTerms) {
+  // The resting tile (45, 0, 0) in each rack's frame against the carried-tile rotation
+  // of that side, which the racks use for the same pose in scene terms.
+  const std::pair<float, TVector3> sides[] = {
+      {0, {45, 0, 0}}, {-90, {90, -45, 90}}, {180, {-45, 180, 0}}, {90, {90, 45, -90}}};
+  for (const auto& [yaw, carried] : sides) {
+    const TVector3 scene = ReframeRotation({45, 0, 0}, yaw, 0);
+    for (const TVector3& v : {TVector3{1, 0, 0}, TVector3{0, 1, 0}, TVector3{0, 0, 1}}) {
+      const TVector3 a = Turn(v, scene), b = Turn(v, carried);
+      EXPECT_NEAR(a.X, b.X, 1e-4) << yaw;
+      EXPECT_NEAR(a.Y, b.Y, 1e-4) << yaw;
+      EXPECT_NEAR(a.Z, b.Z, 1e-4) << yaw;
+    }
+  }
 }
 
 }  // namespace
