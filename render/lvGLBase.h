@@ -14,7 +14,7 @@
 
 namespace glyphora {
 
-class TTile;  // a game tile (scene issue); containers move them between each other
+class TTile;  // a game tile (scene/lvGLTiles.h); containers move them between each other
 
 class TGLItemBase {
  public:

@@ -4,10 +4,11 @@
 // paces, handles activation, the window-level keys and developer mode, and shuts the
 // program down in order (with the error dialog when an error ends it).
 //
-// Objects of later parts of the game (book, board, players, tile box, notebook, tiles,
-// arrow, introduction, state machine, blank entry, sound, word engine, notebook font
-// utility) slot into their stage in lvGLVexlet_start.cpp and their draw stage in
-// lvGLVexlet_frame.cpp; until then those stages only count their dot.
+// The table scene (board, players and racks, tile box, tiles, arrow, state machine,
+// blank entry, word engine) is made in its stages by TlvTableScene. Objects of later parts
+// (book, notebook, introduction, sound, notebook font utility) slot into their stage in
+// lvGLVexlet_start.cpp and their draw stage in lvGLVexlet_frame.cpp; until then those
+// stages only count their dot.
 
 #include <cstdint>
 #include <filesystem>
