@@ -88,8 +88,10 @@ class TGLRack : public TGLTileOwner {
   std::function<void(TlvBitmap& plate, const std::string& text)> PaintClock;
   std::function<void(TlvBitmap& plate, bool active)> PaintButtons;
 
- private:
+  // A tile's arrival in its slot: the "TileInRack" sound, Speed 0.5, state tsOnRack.
   void Arrive(TTile& tile);
+
+ private:
   void FlyToSlot(TTile& tile, int slot, float h1, float h2, bool thirds);
   TlvGameScene& Scene;
 };

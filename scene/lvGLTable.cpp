@@ -37,39 +37,38 @@ void TGLTable::SetAside(TTile* tile, const TVector3& target, const TVector3& rot
 
 void TGLTable::SendBack(TTile* tile, bool wait) {
   auto* rack = dynamic_cast<TGLRack*>(tile->PreviousOwner);
-  const TVector3 from = AddVector(Position, tile->Position);
-  tile->SetPosition(from);
-  tile->Hidden = true;  // in scene terms until the rack takes it
-  if (!rack) return;
+  const TVector3 local = tile->Position, from = AddVector(Position, local);
   const int slot = tile->Slot - 10;
-  if (slot < 0 || slot > 6 || rack->TileInSlot(slot)) {
-    rack->ReturnToRack(tile);
+  if (rack && slot >= 0 && slot <= 6 && !rack->TileInSlot(slot)) {
+    rack->Slots[slot] = tile;
+    tile->SetOwner(rack);
+    tile->State = tsOnRack;
+    tile->SetSpeed(0.5f);
+    tile->SetPosition(rack->SceneToSlot(slot, from));
+    tile->SetRotation(ReframeRotation(tile->Rotation, FrameYaw(), rack->FrameYaw()));
+    tile->SetArcPath(true, 0.5f, 0.5f);
+    tile->OnMoveEnd = [rack](TGLItemBase& item) { rack->Arrive(static_cast<TTile&>(item)); };
+    tile->StartPath(false);
+    tile->TurnTo({45, 0, 0}, false);
+    tile->Animate = !wait;
     return;
   }
-  rack->Slots[slot] = tile;
-  tile->SetOwner(rack);
+  if (rack) {  // its slot was taken meanwhile: the first free one
+    tile->SetPosition(from);
+    tile->Hidden = true;  // in scene terms for the flight
+    rack->ReturnToRack(tile);
+    if (tile->Owner == rack) return;
+  }
+  // Nowhere to go (no rack, or a full one): the tile stays on the pile.
   tile->Hidden = false;
-  tile->State = tsOnRack;
-  tile->SetSpeed(0.5f);
-  tile->SetPosition(rack->SceneToSlot(slot, from));
-  tile->SetRotation(ReframeRotation(tile->Rotation, FrameYaw(), rack->FrameYaw()));
-  tile->SetArcPath(true, 0.5f, 0.5f);
-  tile->OnMoveEnd = [](TGLItemBase& item) {
-    auto& t = static_cast<TTile&>(item);
-    t.State = tsOnRack;
-    t.SetSpeed(0.5f);
-  };
-  tile->StartPath(false);
-  tile->TurnTo({45, 0, 0}, false);
-  tile->Animate = !wait;
+  tile->SetPosition(local);
+  Pile.push_back(tile);
 }
 
 void TGLTable::ReturnAllToRacks() {
-  while (!Pile.empty()) {
-    TTile* tile = Pile.back();
-    Pile.pop_back();
-    SendBack(tile, true);
-  }
+  std::vector<TTile*> tiles;
+  tiles.swap(Pile);
+  for (auto it = tiles.rbegin(); it != tiles.rend(); ++it) SendBack(*it, true);
 }
 
 void TGLTable::ReturnOne(const TGLHitItem* hit) {
