@@ -105,7 +105,6 @@ void TGLTileBox::NewTileSet() {
   if (Scene.RenewTiles) Scene.RenewTiles();
   if (!Scene.Tiles) return;
   for (int i = 0; i < Scene.Tiles->Count(); ++i) PutTile(Scene.Tiles->TileAt(i));
-  TilesInBox = Scene.Tiles->Count();
 }
 
 void TGLTileBox::CollectAll() {

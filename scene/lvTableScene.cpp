@@ -51,17 +51,12 @@ TlvTableScene::~TlvTableScene() {
   Arrow.reset();
   if (CellTexturesMade) glDeleteTextures(10, CellTextures.data());
   if (PlainTexture) glDeleteTextures(1, &PlainTexture);
-  for (GLuint list : {TrayList, TableList, ButtonDrawList, ButtonPickList, ArrowList, TileBodyList, TilePickList})
+  for (GLuint list : {TrayList, TableList, ArrowList, TileBodyList, TilePickList})
     if (list) glDeleteLists(list, 1);
-  for (int i = 0; i < 4; ++i) {
-    if (RackDrawLists[i]) glDeleteLists(RackDrawLists[i], 1);
-    if (RackPickLists[i]) glDeleteLists(RackPickLists[i], 1);
-    if (PlateTextures[i]) glDeleteTextures(1, &PlateTextures[i]);
-  }
-  if (Board) {
-    if (Board->DrawList) glDeleteLists(Board->DrawList, 1);
-    if (Board->PickList) glDeleteLists(Board->PickList, 1);
-  }
+  for (TlvItemLists* lists : {&ButtonLists, &BoardLists}) DeleteLists(*lists);
+  for (TlvItemLists& lists : RackLists) DeleteLists(lists);
+  for (GLuint& texture : PlateTextures)
+    if (texture) glDeleteTextures(1, &texture);
 }
 
 void TlvTableScene::CreateTable() {
@@ -83,19 +78,17 @@ void TlvTableScene::CreateBoard() {
 
 void TlvTableScene::BuildBoardLists() {
   if (!Board) return;
-  if (Board->DrawList) glDeleteLists(Board->DrawList, 1);
-  if (Board->PickList) glDeleteLists(Board->PickList, 1);
-  Board->DrawList = BuildBoardDrawList(Board->Layout.Values(), CellTextures, Textures.Texture(TlvTextures::ShinyBlack));
-  Board->PickList = BuildBoardPickList(Board->Layout.Values());
+  DeleteLists(BoardLists);
+  BoardLists.Draw = Board->DrawList =
+      BuildBoardDrawList(Board->Layout.Values(), CellTextures, Textures.Texture(TlvTextures::ShinyBlack));
+  BoardLists.Pick = Board->PickList = BuildBoardPickList(Board->Layout.Values());
 }
 
 void TlvTableScene::CreatePlayers(const std::string& playerText) {
   Players = std::make_unique<TGLPlayers>(Scene, Engine, playerText);
   Scene.Players = Players.get();
   ClockFont = LoadBitmapResource(Resources, "ClockFont");
-  TlvItemLists buttons = BuildButtonLists(Loader, Textures);
-  ButtonDrawList = buttons.Draw;
-  ButtonPickList = buttons.Pick;
+  ButtonLists = BuildButtonLists(Loader, Textures);
   glGenTextures(4, PlateTextures.data());
   for (int seat = 1; seat <= 4; ++seat) {
     TGLRack& rack = Players->PlayerAt(seat).Rack;
@@ -107,13 +100,13 @@ void TlvTableScene::CreatePlayers(const std::string& playerText) {
     rack.OnPlateChanged = [](TGLRack& r) { UploadTexture(r.Plate, r.PlateTexture, false, false); };
     DrawButtonPlates(rack.Plate, false);
     rack.SetName(Players->PlayerAt(seat).Name);
-    TlvItemLists lists = BuildRackLists(Loader, Textures, rack.PlateTexture);
-    RackDrawLists[seat - 1] = rack.DrawList = lists.Draw;
-    RackPickLists[seat - 1] = rack.PickList = lists.Pick;
+    RackLists[seat - 1] = BuildRackLists(Loader, Textures, rack.PlateTexture);
+    rack.DrawList = RackLists[seat - 1].Draw;
+    rack.PickList = RackLists[seat - 1].Pick;
     for (int i = 0; i < 3; ++i) {
       TGLButton& b = *rack.Buttons[i];
-      b.DrawList = ButtonDrawList;
-      b.PickList = ButtonPickList;
+      b.DrawList = ButtonLists.Draw;
+      b.PickList = ButtonLists.Pick;
       b.HotTexture = Textures.Texture(TlvTextures::RackButtons + i);
       b.PlainTexture = Textures.Texture(TlvTextures::RackButtons + 3 + i);
     }

@@ -14,6 +14,7 @@
 #include "platform/lvBitmap.h"
 #include "scene/lvGameScene.h"
 #include "scene/lvInputInterface.h"
+#include "scene/lvSceneLists.h"
 
 namespace glyphora {
 
@@ -103,11 +104,12 @@ class TlvTableScene {
   GLuint PlainTexture = 0;
   GLuint TrayList = 0;
   GLuint TableList = 0;
-  GLuint ButtonDrawList = 0, ButtonPickList = 0;
+  TlvItemLists ButtonLists;
+  TlvItemLists BoardLists;
   GLuint ArrowList = 0;
   GLuint TileBodyList = 0, TilePickList = 0;
   std::array<GLuint, 4> PlateTextures{};
-  std::array<GLuint, 4> RackDrawLists{}, RackPickLists{};
+  std::array<TlvItemLists, 4> RackLists{};
   TlvBitmap ClockFont{1, 1, 24};
   bool CellTexturesMade = false;
 };
