@@ -8,7 +8,8 @@
 
 namespace glyphora {
 
-enum TlvShiftState : unsigned { ssShift = 1, ssAlt = 2, ssCtrl = 4 };
+// Keys held, and for pointer moves the mouse buttons held (left, right, middle).
+enum TlvShiftState : unsigned { ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32 };
 
 namespace vk {
 inline constexpr int Back = 0x08, Tab = 0x09, Return = 0x0D, Escape = 0x1B, Space = 0x20;

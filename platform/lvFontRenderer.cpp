@@ -33,27 +33,51 @@ std::vector<uint32_t> Decode(const std::string& s) {
 
 struct TlvFontRenderer::TImpl {
   FT_Library Library = nullptr;
-  std::map<std::string, FT_Face> Faces;  // by file name
+  std::map<std::string, FT_Face> Faces;                     // by file name
+  std::map<std::pair<std::string, bool>, std::string> Found;  // fontconfig's answers
+  std::map<std::string, std::pair<std::vector<std::string>, std::vector<std::string>>> Families;
 
-  FT_Face Face(const TlvFontSpec& font) {
-    std::string file = FindFontFile(font.Family, font.Bold);
+  FT_Face Open(const std::string& family, const std::string& file) {
     auto it = Faces.find(file);
+    if (it != Faces.end()) return it->second;
     FT_Face face;
-    if (it == Faces.end()) {
-      if (FT_New_Face(Library, file.c_str(), 0, &face) != 0)
-        throw ElvImageError("font \"" + font.Family + "\": cannot open " + file);
-      Faces[file] = face;
-    } else {
-      face = it->second;
-    }
-    if (font.Height < 0) {
-      FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(-font.Height));
-    } else {
-      // Cell height: scale the em so that ascent + descent fits.
-      double cell = static_cast<double>(face->ascender - face->descender) / face->units_per_EM;
-      FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(std::max(1.0, std::round(font.Height / cell))));
-    }
+    if (FT_New_Face(Library, file.c_str(), 0, &face) != 0)
+      throw ElvImageError("font \"" + family + "\": cannot open " + file);
+    Faces[file] = face;
     return face;
+  }
+
+  // The faces that draw a family, the first one setting the line's metrics; each
+  // character comes from the first of them that has it.
+  std::vector<FT_Face> Chain(const TlvFontSpec& font) {
+    std::vector<FT_Face> chain;
+    auto registered = Families.find(font.Family);
+    if (registered != Families.end()) {
+      const auto& files = font.Bold && !registered->second.second.empty() ? registered->second.second
+                                                                          : registered->second.first;
+      for (const auto& file : files) chain.push_back(Open(font.Family, file));
+    } else {
+      auto key = std::make_pair(font.Family, font.Bold);
+      auto found = Found.find(key);
+      if (found == Found.end()) found = Found.emplace(key, FindFontFile(font.Family, font.Bold)).first;
+      chain.push_back(Open(font.Family, found->second));
+    }
+    for (FT_Face face : chain) {
+      if (font.Height < 0) {
+        FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(-font.Height));
+      } else {
+        // Cell height: scale the em so that ascent + descent fits.
+        double cell = static_cast<double>(face->ascender - face->descender) / face->units_per_EM;
+        FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(std::max(1.0, std::round(font.Height / cell))));
+      }
+    }
+    return chain;
+  }
+
+  static FT_Face FaceFor(const std::vector<FT_Face>& chain, uint32_t cp) {
+    for (FT_Face face : chain)
+      if (FT_Get_Char_Index(face, cp) != 0) return face;
+    return chain.front();
   }
 };
 
@@ -84,23 +108,92 @@ std::string TlvFontRenderer::FindFontFile(const std::string& family, bool bold) 
   return file;
 }
 
+std::string TlvFontRenderer::FindExactFontFile(const std::string& family, bool bold) {
+  FcConfig* config = FcInitLoadConfigAndFonts();
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  FcObjectSet* objects = FcObjectSetBuild(FC_FILE, FC_WEIGHT, nullptr);
+  FcFontSet* set = FcFontList(config, pattern, objects);
+  std::string file;
+  int bestDistance = 1 << 30;
+  const int wanted = bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR;
+  for (int i = 0; set && i < set->nfont; ++i) {
+    FcChar8* path = nullptr;
+    int weight = FC_WEIGHT_REGULAR;
+    if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &path) != FcResultMatch) continue;
+    FcPatternGetInteger(set->fonts[i], FC_WEIGHT, 0, &weight);
+    const int distance = std::abs(weight - wanted);
+    if (distance < bestDistance) {
+      bestDistance = distance;
+      file = reinterpret_cast<char*>(path);
+    }
+  }
+  if (set) FcFontSetDestroy(set);
+  FcObjectSetDestroy(objects);
+  FcPatternDestroy(pattern);
+  FcConfigDestroy(config);
+  return file;
+}
+
+std::vector<std::string> TlvFontRenderer::ListFamilies() {
+  FcConfig* config = FcInitLoadConfigAndFonts();
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+  FcLangSet* latin = FcLangSetCreate();
+  FcLangSetAdd(latin, reinterpret_cast<const FcChar8*>("en"));
+  FcPatternAddLangSet(pattern, FC_LANG, latin);
+  FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+  FcFontSet* set = FcFontList(config, pattern, objects);
+  std::vector<std::string> names;
+  for (int i = 0; set && i < set->nfont; ++i) {
+    FcChar8* family = nullptr;
+    if (FcPatternGetString(set->fonts[i], FC_FAMILY, 0, &family) == FcResultMatch)
+      names.emplace_back(reinterpret_cast<char*>(family));
+  }
+  if (set) FcFontSetDestroy(set);
+  FcObjectSetDestroy(objects);
+  FcLangSetDestroy(latin);
+  FcPatternDestroy(pattern);
+  FcConfigDestroy(config);
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return names;
+}
+
+void TlvFontRenderer::RegisterFamily(const std::string& family, const std::vector<std::string>& regularFiles,
+                                     const std::vector<std::string>& boldFiles) {
+  if (regularFiles.empty()) throw ElvImageError("font \"" + family + "\": no files");
+  for (const auto& file : regularFiles) Impl->Open(family, file);
+  for (const auto& file : boldFiles) Impl->Open(family, file);
+  Impl->Families[family] = {regularFiles, boldFiles};
+}
+
+bool TlvFontRenderer::HasGlyph(const TlvFontSpec& font, char32_t cp) {
+  for (FT_Face face : Impl->Chain(font))
+    if (FT_Get_Char_Index(face, cp) != 0) return true;
+  return false;
+}
+
 void TlvFontRenderer::Measure(const TlvFontSpec& font, const std::string& utf8, int& width, int& height) {
-  FT_Face face = Impl->Face(font);
+  const std::vector<FT_Face> chain = Impl->Chain(font);
   long advance = 0;
   for (uint32_t cp : Decode(utf8)) {
+    FT_Face face = TImpl::FaceFor(chain, cp);
     if (FT_Load_Char(face, cp, FT_LOAD_DEFAULT) == 0) advance += face->glyph->advance.x;
   }
   width = static_cast<int>((advance + 63) / 64);
-  height = static_cast<int>((face->size->metrics.ascender - face->size->metrics.descender + 63) / 64);
+  const FT_Face first = chain.front();
+  height = static_cast<int>((first->size->metrics.ascender - first->size->metrics.descender + 63) / 64);
 }
 
 int TlvFontRenderer::DrawLine(TlvBitmap& target, const TlvFontSpec& font, int x, int y, const std::string& utf8,
                               uint8_t r, uint8_t g, uint8_t b) {
-  FT_Face face = Impl->Face(font);
-  const int ascent = static_cast<int>(face->size->metrics.ascender / 64);
+  const std::vector<FT_Face> chain = Impl->Chain(font);
+  const int ascent = static_cast<int>(chain.front()->size->metrics.ascender / 64);
   long pen = static_cast<long>(x) * 64;
   const int n = target.BytesPerPixel();
   for (uint32_t cp : Decode(utf8)) {
+    FT_Face face = TImpl::FaceFor(chain, cp);
     if (FT_Load_Char(face, cp, FT_LOAD_RENDER) != 0) continue;
     FT_GlyphSlot slot = face->glyph;
     const FT_Bitmap& bm = slot->bitmap;

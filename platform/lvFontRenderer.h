@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/lvBitmap.h"
 
@@ -29,6 +30,18 @@ class TlvFontRenderer {
 
   // The font file fontconfig picks for the family; raises ElvImageError when none.
   static std::string FindFontFile(const std::string& family, bool bold);
+  // The file of an installed family of exactly that name (the weight nearest to regular
+  // or bold), or "" when no such family is installed (no substitute is taken).
+  static std::string FindExactFontFile(const std::string& family, bool bold);
+  // The sorted names of the installed scalable families that write Latin text.
+  static std::vector<std::string> ListFamilies();
+
+  // Makes a family of our own from font files: each character is drawn from the first
+  // file that has it, and the first file gives the line's metrics. Bold text uses the
+  // bold files when there are any. Raises ElvImageError when a file cannot be opened.
+  void RegisterFamily(const std::string& family, const std::vector<std::string>& regularFiles,
+                      const std::vector<std::string>& boldFiles);
+  bool HasGlyph(const TlvFontSpec& font, char32_t codePoint);
 
   // Width and height in pixels of one line of UTF-8 text.
   void Measure(const TlvFontSpec& font, const std::string& utf8, int& width, int& height);

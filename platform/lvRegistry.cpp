@@ -1,8 +1,15 @@
 #include "platform/lvRegistry.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace glyphora {
+
+void TlvSettingsNotices::Report(const std::string& message) {
+  if (!Reported.insert(message).second) return;
+  if (Sink) Sink(message);
+  else std::fprintf(stderr, "Glyphora3D: %s\n", message.c_str());
+}
 
 TlvSettingsLocation TlvSettingsLocation::FromEnvironment() {
   TlvSettingsLocation where;
@@ -54,11 +61,23 @@ bool TlvRegistry::OpenKey(const std::string& path, bool canCreate) {
   std::filesystem::path file;
   std::string section;
   if (!Locate(path, file, section)) return false;
-  TlvIniFile doc = TlvIniFile::Load(file);
+  TlvIniFile doc;
+  try {
+    doc = TlvIniFile::Load(file);
+  } catch (const ElvRegistryError& e) {
+    Report(std::string(e.what()) + "; the defaults are used and the file is left alone");
+    return false;
+  }
+  for (const auto& problem : doc.Problems) Report(problem + " (line ignored)");
   if (!doc.FindSection(section)) {
     if (!canCreate || Root == TlvRegistryRoot::LocalMachine) return false;
     doc.AddSection(section);
-    doc.Save(file);
+    try {
+      doc.Save(file);
+    } catch (const ElvRegistryError& e) {
+      Report(std::string(e.what()) + "; settings are not saved");
+      return false;
+    }
   }
   Doc = std::move(doc);
   File = file;
@@ -79,39 +98,57 @@ const TlvIniValue* TlvRegistry::Lookup(const std::string& name) const {
   return s ? s->Find(name) : nullptr;
 }
 
+void TlvRegistry::Report(const std::string& message) const {
+  if (Where.Notices) Where.Notices->Report(message);
+}
+
 void TlvRegistry::WrongType(const TlvIniValue& v, const char* wanted) const {
-  throw ElvRegistryError(File.string() + ": key \"" + KeyPath + "\" value \"" + v.Name +
-                         "\" is " + TlvIniFile::TypeName(v.Type) + ":" + v.Text +
-                         ", expected " + wanted);
+  Report(File.string() + ": key \"" + KeyPath + "\" value \"" + v.Name + "\" is " +
+         TlvIniFile::TypeName(v.Type) + ":" + v.Text + ", expected " + wanted + "; the default is used");
 }
 
 bool TlvRegistry::ReadBool(const std::string& name, bool def) const {
   const TlvIniValue* v = Lookup(name);
   if (!v) return def;
-  if (v->Type == TlvIniType::Str) WrongType(*v, "bool");
+  if (v->Type == TlvIniType::Str) {
+    WrongType(*v, "bool");
+    return def;
+  }
   return std::stoll(v->Text) != 0;
 }
 
 int TlvRegistry::ReadInteger(const std::string& name, int def) const {
   const TlvIniValue* v = Lookup(name);
   if (!v) return def;
-  if (v->Type == TlvIniType::Str) WrongType(*v, "int");
+  if (v->Type == TlvIniType::Str) {
+    WrongType(*v, "int");
+    return def;
+  }
   return static_cast<int>(std::stoll(v->Text));
 }
 
 std::string TlvRegistry::ReadString(const std::string& name, const std::string& def) const {
   const TlvIniValue* v = Lookup(name);
   if (!v) return def;
-  if (v->Type != TlvIniType::Str) WrongType(*v, "str");
+  if (v->Type != TlvIniType::Str) {
+    WrongType(*v, "str");
+    return def;
+  }
   return v->Text;
 }
 
 void TlvRegistry::Write(const std::string& name, TlvIniType type, const std::string& text) {
+  LastWriteFailed = false;
   if (!Open || Root == TlvRegistryRoot::LocalMachine) return;
-  TlvIniFile doc = TlvIniFile::Load(File);
-  doc.AddSection(Section).Set(name, type, text);
-  doc.Save(File);
-  Doc = std::move(doc);
+  try {
+    TlvIniFile doc = TlvIniFile::Load(File);
+    doc.AddSection(Section).Set(name, type, text);
+    doc.Save(File);
+    Doc = std::move(doc);
+  } catch (const ElvRegistryError& e) {
+    LastWriteFailed = true;
+    Report(std::string(e.what()) + "; settings are not saved");
+  }
 }
 
 void TlvRegistry::WriteBool(const std::string& name, bool value) {

@@ -15,24 +15,38 @@
 //   if (reg.OpenKey(settings::RootKey, false)) fps = reg.ReadInteger("Max fps", 30);
 //
 // Integers and Booleans are both stored as numbers, so each reads the other
-// (a Boolean is an integer 0 or 1; an integer reads as true when not 0). A string read
-// as a number, or a number read as a string, raises ElvRegistryError naming the file,
-// the key and the value.
+// (a Boolean is an integer 0 or 1; an integer reads as true when not 0).
+//
+// Settings never stop the program: a file that cannot be read, a line that cannot be
+// read, a string read as a number (or a number as a string) and a write that fails are
+// each reported once through the location's notices (one line on stderr naming the
+// file, the key and the value, and why), and the read gives its default. A file that
+// exists but cannot be read is never written over.
 
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
 #include <string>
 
 #include "platform/lvIniFile.h"
 
 namespace glyphora {
 
-
-
+// Problems with the settings files, each told once. By default a line on stderr.
+class TlvSettingsNotices {
+ public:
+  void Report(const std::string& message);
+  std::function<void(const std::string& line)> Sink;  // replaces stderr (tests)
+  std::set<std::string> Reported;
+};
 
 // Where the settings roots lie on this machine.
 struct TlvSettingsLocation {
   std::filesystem::path UserFolder;     // $XDG_CONFIG_HOME, default ~/.config
   std::filesystem::path MachineFolder;  // /etc/xdg
+  // Shared by every copy of the location, so a problem is told once per program run.
+  std::shared_ptr<TlvSettingsNotices> Notices = std::make_shared<TlvSettingsNotices>();
 
   // From the environment: XDG_CONFIG_HOME, else HOME/.config; machine: the first
   // folder of XDG_CONFIG_DIRS, else /etc/xdg.
@@ -62,17 +76,20 @@ class TlvRegistry {
   std::string ReadString(const std::string& name, const std::string& def) const;
 
   // Each write re-reads the file and replaces it atomically with the new value in it,
-  // so two registry objects on one file do not undo each other's writes.
+  // so two registry objects on one file do not undo each other's writes. A write that
+  // fails is reported and leaves the file as it was; LastWriteFailed tells callers.
   void WriteBool(const std::string& name, bool value);
   void WriteInteger(const std::string& name, int value);
   void WriteString(const std::string& name, const std::string& value);
+  bool LastWriteFailed = false;
 
   // The file and section of a key path; false for a path outside the scheme.
   bool Locate(const std::string& path, std::filesystem::path& file, std::string& section) const;
 
  private:
   const TlvIniValue* Lookup(const std::string& name) const;
-  [[noreturn]] void WrongType(const TlvIniValue& v, const char* wanted) const;
+  void WrongType(const TlvIniValue& v, const char* wanted) const;
+  void Report(const std::string& message) const;
   void Write(const std::string& name, TlvIniType type, const std::string& text);
 
   TlvSettingsLocation Where;

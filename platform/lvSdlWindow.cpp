@@ -168,6 +168,10 @@ void TlvWindow::SwapBuffers() {
   if (Context) SDL_GL_SwapWindow(Window);
 }
 
+bool TlvWindow::MakeGLCurrent() {
+  return Window && Context && SDL_GL_MakeCurrent(Window, static_cast<SDL_GLContext>(Context)) == 0;
+}
+
 void TlvWindow::SetSwapInterval(int interval) {
   if (Context) SDL_GL_SetSwapInterval(interval);
 }

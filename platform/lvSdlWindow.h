@@ -47,6 +47,9 @@ class TlvWindow {
   bool CreateGLContext();
   void DestroyGLContext();
   bool HasGLContext() const { return Context != nullptr; }
+  // Makes this window's context the current one again (another window, such as the
+  // error dialog, may have taken it); false when there is none or it fails.
+  bool MakeGLCurrent();
   void SwapBuffers();
   // Waits for vertical retrace between swaps or not (the render thread paces frames).
   void SetSwapInterval(int interval);

@@ -7,6 +7,8 @@ TOpenGLInstance::TOpenGLInstance(TlvWindow& window) : Window(window) {
   if (Ready) Window.SetSwapInterval(0);  // the render thread paces the frames
 }
 
+bool TOpenGLInstance::MakeCurrent() { return Ready && Window.MakeGLCurrent(); }
+
 TOpenGLInstance::~TOpenGLInstance() {
   Ready = false;
   Window.DestroyGLContext();

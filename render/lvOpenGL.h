@@ -15,6 +15,10 @@ class TOpenGLInstance {
   TOpenGLInstance(const TOpenGLInstance&) = delete;
   TOpenGLInstance& operator=(const TOpenGLInstance&) = delete;
 
+  // The context is current on this thread again; false when it cannot be (GL work must
+  // then be skipped).
+  bool MakeCurrent();
+
   TlvWindow& Window;
   bool Ready = false;
 };

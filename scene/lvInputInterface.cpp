@@ -4,11 +4,13 @@
 
 namespace glyphora {
 
-bool TlvInputHub::Dispatch(const TlvEvent& event) {
+bool TlvInputHub::Dispatch(const TlvEvent& event, int* keyLeft) {
+  if (keyLeft) *keyLeft = event.Key;
   if (!WindowActive) return false;
   for (TlvInputInterface* hook : Hooks)
     if (hook->Enabled) {
-      hook->Deliver(event);
+      const int left = hook->Deliver(event);
+      if (keyLeft) *keyLeft = left;
       return true;
     }
   return false;
@@ -36,17 +38,17 @@ void TlvInputInterface::SetEnabled(bool value) {
   if (Hub.SetRelativeMouse) Hub.SetRelativeMouse(Hub.AnyEnabled());
 }
 
-void TlvInputInterface::Deliver(const TlvEvent& e) {
+int TlvInputInterface::Deliver(const TlvEvent& e) {
   switch (e.Kind) {
     case TlvEvent::KeyDown: {
       int key = e.Key;
       if (OnKeyDown) OnKeyDown(key, e.Shift);
-      break;
+      return key;
     }
     case TlvEvent::KeyUp: {
       int key = e.Key;
       if (OnKeyUp) OnKeyUp(key, e.Shift);
-      break;
+      return key;
     }
     case TlvEvent::TextInput: {
       std::string text = e.Text;
@@ -77,6 +79,7 @@ void TlvInputInterface::Deliver(const TlvEvent& e) {
     default:
       break;
   }
+  return 0;
 }
 
 }  // namespace glyphora

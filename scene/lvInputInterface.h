@@ -24,8 +24,9 @@ class TlvInputHub {
   std::function<void(bool on)> SetRelativeMouse;
   bool WindowActive = true;
 
-  // Hands a window event to the enabled hook; true when a hook took it.
-  bool Dispatch(const TlvEvent& event);
+  // Hands a window event to the enabled hook; true when a hook took it. For a key,
+  // *keyLeft (when given) receives the key as the hook left it: 0 when it consumed it.
+  bool Dispatch(const TlvEvent& event, int* keyLeft = nullptr);
   // Every enabled hook turns itself off.
   void EndCaptures();
   bool AnyEnabled() const;
@@ -43,7 +44,8 @@ class TlvInputInterface {
   TlvInputInterface& operator=(const TlvInputInterface&) = delete;
 
   void SetEnabled(bool value);
-  void Deliver(const TlvEvent& event);
+  // Returns the key as the handlers left it (0: consumed), or 0 for other events.
+  int Deliver(const TlvEvent& event);
 
   bool Enabled = false;
   int LastDX = 0, LastDY = 0;

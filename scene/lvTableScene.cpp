@@ -43,6 +43,9 @@ TlvTableScene::TlvTableScene(TlvRandom& random, TlvLanguageManager& language, Tl
 
 TlvTableScene::~TlvTableScene() {
   if (Tiles) {
+    // Taking the tiles apart paints nothing: a named blank losing its letter would
+    // otherwise upload a new face while the program shuts down.
+    Tiles->Painter = nullptr;
     Tiles->ResetAll();
     for (int i = 0; i < Tiles->SharedCount(); ++i)
       if (Tiles->SharedAt(i).Texture) glDeleteTextures(1, &Tiles->SharedAt(i).Texture);

@@ -27,12 +27,16 @@ int main(int argc, char** argv) {
     std::cerr << "Glyphora3D: " << options.Error << "\n" << UsageText();
     return 2;
   }
-  for (const auto& w : options.Warnings) std::cerr << "Glyphora3D: ignoring \"" << w << "\"\n";
   options.DeveloperMode = options.DeveloperMode || RunningUnderDebugger();
 
   TlvSingleInstance instance(texts::AppTitle);
   if (!instance.First()) {
     instance.SignalFirst();
+    if (options.AsksForWork()) {
+      // Automation asked for a report, pictures or a game of its own; none will come.
+      std::cerr << "Glyphora3D: another copy is running; it was brought forward and this one ends\n";
+      return 1;
+    }
     return 0;
   }
   TlvSdlSession sdl;

@@ -1,7 +1,8 @@
 #include "shell/lvCommandLine.h"
 
-#include <cstdlib>
 #include <cctype>
+#include <cerrno>
+#include <cstdlib>
 #include <fstream>
 
 #include "engine/lvLanguageManager.h"
@@ -10,11 +11,13 @@ namespace glyphora {
 
 namespace {
 
+// A whole decimal number that fits a long; no sign of its own beyond a leading minus.
 bool ParseInt(const std::string& s, long& out) {
-  if (s.empty()) return false;
+  if (s.empty() || std::isspace(static_cast<unsigned char>(s[0])) || s[0] == '+') return false;
   char* end = nullptr;
+  errno = 0;
   out = std::strtol(s.c_str(), &end, 10);
-  return *end == '\0';
+  return *end == '\0' && errno == 0;
 }
 
 }  // namespace
@@ -57,7 +60,8 @@ TlvCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       c.WindowHeight = static_cast<int>(h);
     } else if (a == "--frames") {
       if (!value(a, v)) break;
-      if (!ParseInt(v, n) || n < 1) c.Error = "--frames wants a count of at least 1, not \"" + v + "\"";
+      if (!ParseInt(v, n) || n < 1 || n > 1000000000)
+        c.Error = "--frames wants a count from 1 to 1000000000, not \"" + v + "\"";
       c.Frames = n;
     } else if (a == "--screenshot") {
       if (!value(a, v)) break;
@@ -72,9 +76,15 @@ TlvCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       if (!value(a, v)) break;
       if (!ParseInt(v, n) || n > -1 || n < -23) c.Error = "--fail-at-stage wants -1..-23, not \"" + v + "\"";
       c.FailAtStage = static_cast<int>(n);
+    } else if (a == "--fail-at-frame") {
+      if (!value(a, v)) break;
+      if (!ParseInt(v, n) || n < 1 || n > 1000000000)
+        c.Error = "--fail-at-frame wants a frame number from 1 to 1000000000, not \"" + v + "\"";
+      c.FailAtFrame = n;
     } else if (a == "--dialog-timeout") {
       if (!value(a, v)) break;
-      if (!ParseInt(v, n) || n < 1) c.Error = "--dialog-timeout wants milliseconds, not \"" + v + "\"";
+      if (!ParseInt(v, n) || n < 1 || n > 3600000)
+        c.Error = "--dialog-timeout wants milliseconds from 1 to 3600000, not \"" + v + "\"";
       c.DialogTimeoutMs = static_cast<int>(n);
     } else if (a == "--new-game") {
       c.NewGame = true;
@@ -98,12 +108,18 @@ TlvCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       c.Robot = true;
     } else if (a == "--seed") {
       if (!value(a, v)) break;
-      if (!ParseInt(v, n) || n < 0) c.Error = "--seed wants a whole number of at least 0, not \"" + v + "\"";
+      unsigned long long seed = 0;
+      char* end = nullptr;
+      errno = 0;
+      if (!v.empty() && std::isdigit(static_cast<unsigned char>(v[0]))) seed = std::strtoull(v.c_str(), &end, 10);
+      if (v.empty() || !std::isdigit(static_cast<unsigned char>(v[0])) || *end != '\0' || errno != 0)
+        c.Error = "--seed wants a whole number from 0 to 18446744073709551615, not \"" + v + "\"";
       c.SeedGiven = true;
-      c.Seed = static_cast<uint64_t>(n);
+      c.Seed = seed;
     } else if (a == "--screenshot-every") {
       if (!value(a, v)) break;
-      if (!ParseInt(v, n) || n < 1) c.Error = "--screenshot-every wants a frame count of at least 1, not \"" + v + "\"";
+      if (!ParseInt(v, n) || n < 1 || n > 1000000000)
+        c.Error = "--screenshot-every wants a frame count from 1 to 1000000000, not \"" + v + "\"";
       c.ScreenshotEvery = static_cast<int>(n);
       if (!value(a, v)) break;
       c.ScreenshotDir = v;
@@ -115,7 +131,7 @@ TlvCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       if (!value(a, v)) break;
       c.Report = v;
     } else {
-      c.Warnings.push_back(a);
+      c.Error = "unknown option \"" + a + "\"";
     }
   }
   return c;
@@ -151,6 +167,7 @@ std::string UsageText() {
          "                       how it ended, frame statistics and the tile check\n"
          "  --stats              print frame times and start-up time at exit\n"
          "  --fail-at-stage S    (tests) raise an error at start-up stage S, -1..-23\n"
+         "  --fail-at-frame N    (tests) raise an error in drawn frame N\n"
          "  --dialog-timeout MS  (tests) the error dialog closes itself after MS\n"
          "  --help               this text\n"
          "Settings: $XDG_CONFIG_HOME/Quillmere Software/Glyphora3D.conf\n";

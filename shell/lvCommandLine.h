@@ -21,6 +21,7 @@ struct TlvCommandLine {
   bool Stats = false;        // print frame statistics at exit
   int FailAtStage = 0;       // test hook: raise an error at this start-up stage (-1..-23)
   int DialogTimeoutMs = 0;   // test hook: the error dialog closes itself after this time
+  long FailAtFrame = 0;      // test hook: raise an error in this drawn frame (1..)
   bool Help = false;
   // Games without the notebook, and automation.
   bool NewGame = false;              // start a game at once
@@ -35,8 +36,12 @@ struct TlvCommandLine {
   std::string Report;                // JSON report of the game at exit
   int Skill = 0;                     // 1..10 for every seat instead of the settings' skill
   bool ListResources = false;  // print the embedded resources and end
-  std::vector<std::string> Warnings;  // options not understood (ignored)
-  std::string Error;                  // a bad value: the program prints it and ends
+
+  // Work of its own that a second copy cannot hand to the running one.
+  bool AsksForWork() const {
+    return !Report.empty() || !Screenshot.empty() || Autoplay || NewGame || Frames > 0 || ScreenshotEvery > 0;
+  }
+  std::string Error;  // an unknown option or a bad value: the program prints it and ends (exit 2)
 };
 
 TlvCommandLine ParseCommandLine(const std::vector<std::string>& args);

@@ -237,6 +237,9 @@ void TfrmGLVexlet::FormDestroy() {
   }
   quietly(RenderThread);
   quietly(Session);
+  // The error dialog may have left another context current: the GL objects below are
+  // freed in the program's own context (destruction only frees, it never uploads).
+  if (OpenGL) OpenGL->MakeCurrent();
   // The table scene (blank entry, tiles, board, players, arrow, tile box, state machine)
   // goes while the textures and the context still exist.
   quietly(TableScene);

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 
 #include "engine/lvLanguageManager.h"
@@ -121,6 +122,7 @@ class TfrmGLVexlet {
   void DrawLoadingCaption();
   void Dispatch(const TlvEvent& event);
   void WriteScreenshot(const std::filesystem::path& file, bool png);
+  void ReadAndSaveFrame(const std::filesystem::path& file, bool png);
   void SlowFrameGuard();
   void PrintStats() const;
   void FormDestroy();
@@ -138,6 +140,7 @@ class TfrmGLVexlet {
   bool StartDone = false;
   int ExitCode = 0;
   std::string PendingPng;
+  std::set<std::string> ScreenshotProblems;  // folders whose pictures failed (told once)
 };
 
 }  // namespace glyphora

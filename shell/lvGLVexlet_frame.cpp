@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
 #include <sys/resource.h>
 #include <stdexcept>
@@ -90,6 +91,8 @@ void TfrmGLVexlet::RenderFrame() {
     Window->SwapBuffers();
     if (Context.Options.Stats) LastFrameCpuMs = ProcessCpuMs();
     Stage = 13;
+    if (o.FailAtFrame > 0 && FramesDrawn == o.FailAtFrame)
+      throw std::runtime_error("frame failure requested at frame " + std::to_string(FramesDrawn));
     TableScene->Tick();
     const bool computerMoved = TableScene->State && TableScene->State->LastStep == gsMove &&
                                TableScene->Players->CurrentPlayer().IsComputer;
@@ -137,6 +140,16 @@ void TfrmGLVexlet::SlowFrameGuard() {
 }
 
 void TfrmGLVexlet::WriteScreenshot(const std::filesystem::path& file, bool png) {
+  try {
+    ReadAndSaveFrame(file, png);
+  } catch (const std::exception& e) {
+    // A picture that cannot be written is told once for its folder; the game goes on.
+    if (ScreenshotProblems.insert(file.parent_path().string()).second)
+      std::fprintf(stderr, "Glyphora3D: the screenshot was not written: %s\n", e.what());
+  }
+}
+
+void TfrmGLVexlet::ReadAndSaveFrame(const std::filesystem::path& file, bool png) {
   const int w = Window->ClientWidth(), h = Window->ClientHeight();
   TlvBitmap shot(w, h, 24);
   std::vector<uint8_t> rgb(static_cast<size_t>(w) * h * 3);

@@ -113,7 +113,11 @@ void TfrmGLVexlet::HandleDeferredStart() {
          LoadingLabel.reset();
          StartDone = true;
          SetActive(true);
-         if (Context.Options.ScreenshotEvery > 0) std::filesystem::create_directories(Context.Options.ScreenshotDir);
+         if (Context.Options.ScreenshotEvery > 0) {
+           std::error_code ec;
+           // When the folder cannot be made, the first picture tells why it was not written.
+           std::filesystem::create_directories(Context.Options.ScreenshotDir, ec);
+         }
          if (Context.Options.NewGame) {
            Session = std::make_unique<TlvGameSession>(Context.Options, Context.Settings, *TableScene, *LanguageManager,
                                                       *Engine, DictionaryTitle);

@@ -1,4 +1,7 @@
 // The error dialog's window and its modal event loop.
+#include <cstdio>
+#include <exception>
+
 #include "platform/lvImageFiles.h"
 #include "platform/lvPictureWindow.h"
 #include "platform/lvSdlWindow.h"
@@ -15,7 +18,13 @@ TfrmMessageDialog::TResult TfrmMessageDialog::ShowModal(TlvEventQueue& queue, in
   window.Paint(shown);
   window.Raise();
   ShowSystemPointer(true);
-  if (!pngFile.empty()) SavePng(shown, pngFile);
+  if (!pngFile.empty()) {
+    try {
+      SavePng(shown, pngFile);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "Glyphora3D: the screenshot was not written: %s\n", e.what());
+    }
+  }
   const uint32_t start = TickCount();
   int lastLeft = Left, lastTop = Top;
   bool lastPressed = OKPressed;

@@ -3,6 +3,11 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/lvRegistry.h"
 #include "platform/lvSettingsNames.h"
@@ -21,6 +26,7 @@ class RegistryTest : public ::testing::Test {
     fs::remove_all(Root);
     Where.UserFolder = Root / "user";
     Where.MachineFolder = Root / "machine";
+    Where.Notices->Sink = [this](const std::string& m) { Told.push_back(m); };
   }
   void TearDown() override { fs::remove_all(Root); }
 
@@ -38,6 +44,7 @@ class RegistryTest : public ::testing::Test {
 
   fs::path Root;
   TlvSettingsLocation Where;
+  std::vector<std::string> Told;  // what the settings told the user
 };
 
 TEST_F(RegistryTest, EmptyRegistryGivesDefaultsAndCreatesNothing) {
@@ -80,47 +87,165 @@ TEST_F(RegistryTest, WrittenValuesKeepTheirTypesInTheDocumentedFormat) {
   EXPECT_TRUE(reg.ReadBool("Install language", false));
 }
 
-TEST_F(RegistryTest, WrongTypeNamesFileKeyAndValue) {
+TEST_F(RegistryTest, WrongTypeGivesTheDefaultAndNamesFileKeyAndValueOnce) {
   WriteAll(UserFile(), "[Glyphora3D]\nMax fps = str:fast\nShow watch = bool:0\n");
   TlvRegistry reg(Where);
   ASSERT_TRUE(reg.OpenKey(settings::RootKey, false));
-  try {
-    reg.ReadInteger(settings::MaxFps, 30);
-    FAIL() << "a string read as an integer must raise";
-  } catch (const ElvRegistryError& e) {
-    std::string m = e.what();
-    EXPECT_NE(m.find(UserFile().string()), std::string::npos) << m;
-    EXPECT_NE(m.find("Max fps"), std::string::npos) << m;
-    EXPECT_NE(m.find("fast"), std::string::npos) << m;
-    EXPECT_NE(m.find("Glyphora3D"), std::string::npos) << m;
-  }
-  EXPECT_THROW(reg.ReadString(settings::ShowWatch, ""), ElvRegistryError);
+  EXPECT_EQ(reg.ReadInteger(settings::MaxFps, 30), 30);
+  EXPECT_EQ(reg.ReadInteger(settings::MaxFps, 30), 30);
+  ASSERT_EQ(Told.size(), 1u);
+  const std::string& m = Told[0];
+  EXPECT_NE(m.find(UserFile().string()), std::string::npos) << m;
+  EXPECT_NE(m.find("Max fps"), std::string::npos) << m;
+  EXPECT_NE(m.find("fast"), std::string::npos) << m;
+  EXPECT_NE(m.find("Glyphora3D"), std::string::npos) << m;
+  EXPECT_EQ(reg.ReadString(settings::ShowWatch, "x"), "x");
+  EXPECT_EQ(Told.size(), 2u);
 }
 
-TEST_F(RegistryTest, MalformedLinesNameFileAndLine) {
+TEST_F(RegistryTest, UnreadableLinesAreToldIgnoredAndKeptOnRewrite) {
   struct Case {
     const char* text;
     const char* expect;
+    const char* bad;  // the line that stays in the file
   } cases[] = {
-      {"[Glyphora3D]\nMax fps = int:3x\n", ":2:"},
-      {"[Glyphora3D]\n\nShow watch = bool:2\n", ":3:"},
-      {"Max fps = int:3\n", ":1:"},
-      {"[Glyphora3D]\nMax fps = float:3\n", "float"},
-      {"[Glyphora3D]\nMax fps 30\n", ":2:"},
-      {"[Glyphora3D]\nMax fps = int:99999999999\n", "99999999999"},
+      {"[Glyphora3D]\nMax fps = int:3x\n", ":2:", "Max fps = int:3x\n"},
+      {"[Glyphora3D]\n\nMax fps = bool:2\n", ":3:", "Max fps = bool:2\n"},
+      {"Max fps = int:3\n[Glyphora3D]\n", ":1:", "Max fps = int:3\n"},
+      {"[Glyphora3D]\nMax fps = float:3\n", "float", "Max fps = float:3\n"},
+      {"[Glyphora3D]\nMax fps 30\n", ":2:", "Max fps 30\n"},
+      {"[Glyphora3D]\nMax fps = int:99999999999\n", "99999999999", "Max fps = int:99999999999\n"},
   };
   for (const auto& c : cases) {
+    Told.clear();
+    Where.Notices->Reported.clear();
     WriteAll(UserFile(), c.text);
     TlvRegistry reg(Where);
-    try {
-      reg.OpenKey(settings::RootKey, false);
-      ADD_FAILURE() << "no error for: " << c.text;
-    } catch (const ElvRegistryError& e) {
-      std::string m = e.what();
-      EXPECT_NE(m.find("Glyphora3D.conf"), std::string::npos) << m;
-      EXPECT_NE(m.find(c.expect), std::string::npos) << m;
-    }
+    ASSERT_TRUE(reg.OpenKey(settings::RootKey, false)) << c.text;
+    EXPECT_EQ(reg.ReadInteger(settings::MaxFps, 30), 30) << c.text;
+    ASSERT_EQ(Told.size(), 1u) << c.text;
+    EXPECT_NE(Told[0].find("Glyphora3D.conf"), std::string::npos) << Told[0];
+    EXPECT_NE(Told[0].find(c.expect), std::string::npos) << Told[0];
+    reg.WriteBool(settings::ShowWatch, false);
+    const std::string after = ReadAll(UserFile());
+    EXPECT_NE(after.find(c.bad), std::string::npos) << after;
+    EXPECT_NE(after.find("Show watch = bool:0"), std::string::npos) << after;
   }
+}
+
+TEST_F(RegistryTest, ARewriteKeepsCommentsBlankLinesAndTheOrder) {
+  const std::string text =
+      "# written by hand\n"
+      "; another comment\n"
+      "\n"
+      "[Glyphora3D]\n"
+      "# the frame cap\n"
+      "Max fps = int:25\n"
+      "Show watch = bool:1\n"
+      "\n"
+      "# seats\n"
+      "[Player1]\n"
+      "Name = str:Ann\n";
+  WriteAll(UserFile(), text);
+  TlvRegistry reg(Where);
+  ASSERT_TRUE(reg.OpenKey(settings::RootKey, true));
+  reg.WriteBool(settings::ShowWatch, false);
+  reg.WriteBool(settings::IntroOpenNotebook, false);
+  EXPECT_EQ(ReadAll(UserFile()),
+            "# written by hand\n"
+            "; another comment\n"
+            "\n"
+            "[Glyphora3D]\n"
+            "# the frame cap\n"
+            "Max fps = int:25\n"
+            "Show watch = bool:0\n"
+            "Intro open notebook = bool:0\n"
+            "\n"
+            "# seats\n"
+            "[Player1]\n"
+            "Name = str:Ann\n");
+  EXPECT_TRUE(Told.empty());
+}
+
+TEST_F(RegistryTest, AByteOrderMarkIsSkipped) {
+  WriteAll(UserFile(), "\xEF\xBB\xBF[Glyphora3D]\r\nMax fps = int:25\r\n");
+  TlvRegistry reg(Where);
+  ASSERT_TRUE(reg.OpenKey(settings::RootKey, false));
+  EXPECT_EQ(reg.ReadInteger(settings::MaxFps, 30), 25);
+  EXPECT_TRUE(Told.empty()) << Told[0];
+}
+
+TEST_F(RegistryTest, ASymlinkedFileUpdatesItsTargetAndTheModeIsKept) {
+  const fs::path real = Root / "dotfiles" / "glyphora.conf";
+  WriteAll(real, "[Glyphora3D]\nMax fps = int:25\n");
+  fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write);  // 0600
+  fs::create_directories(UserFile().parent_path());
+  fs::create_symlink(real, UserFile());
+  TlvRegistry reg(Where);
+  ASSERT_TRUE(reg.OpenKey(settings::RootKey, false));
+  reg.WriteBool(settings::ShowWatch, false);
+  EXPECT_TRUE(fs::is_symlink(UserFile()));
+  EXPECT_NE(ReadAll(real).find("Show watch = bool:0"), std::string::npos);
+  EXPECT_EQ(fs::status(real).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(RegistryTest, WritesThatCannotHappenAreToldOnceAndNeverThrow) {
+  // The settings folder's place is taken by a regular file.
+  fs::create_directories(Root);
+  std::ofstream(Root / "user") << "not a folder";
+  TlvRegistry reg(Where);
+  EXPECT_FALSE(reg.OpenKey(settings::RootKey, true));
+  EXPECT_EQ(Told.size(), 1u);
+  // A folder where the file should be.
+  Where.UserFolder = Root / "user2";
+  fs::create_directories(UserFile());
+  TlvRegistry other(Where);
+  EXPECT_FALSE(other.OpenKey(settings::RootKey, true));
+  EXPECT_EQ(other.ReadInteger(settings::MaxFps, 30), 30);
+  ASSERT_EQ(Told.size(), 2u);
+  EXPECT_NE(Told[1].find("is a directory"), std::string::npos) << Told[1];
+}
+
+TEST_F(RegistryTest, AFileThatChangedUnderTheWriterIsStillWritten) {
+  WriteAll(UserFile(), "[Glyphora3D]\nMax fps = int:25\n");
+  TlvRegistry reg(Where);
+  ASSERT_TRUE(reg.OpenKey(settings::RootKey, false));
+  WriteAll(UserFile(), "[Glyphora3D]\nMax fps = int:25\nbroken line\n");
+  reg.WriteBool(settings::IntroOpenNotebook, false);
+  EXPECT_FALSE(reg.LastWriteFailed);
+  EXPECT_EQ(ReadAll(UserFile()), "[Glyphora3D]\nMax fps = int:25\nIntro open notebook = bool:0\nbroken line\n");
+}
+
+// A file its user may not read is never written over: the game runs on defaults and
+// says so once. Root reads everything, so the check runs as an unprivileged user.
+TEST_F(RegistryTest, AFileThatCannotBeReadIsNeverWritten) {
+  const std::string text = "[Glyphora3D]\nMax fps = int:25\nShow watch = bool:0\n";
+  WriteAll(UserFile(), text);
+  fs::permissions(Root, fs::perms::all);
+  for (const fs::path& p : {Root / "user", UserFile().parent_path()}) fs::permissions(p, fs::perms::all);
+  fs::permissions(UserFile(), fs::perms::none);
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(10);
+    std::vector<std::string> told;
+    Where.Notices->Sink = [&](const std::string& m) { told.push_back(m); };
+    TlvRegistry reg(Where);
+    const bool opened = reg.OpenKey(settings::RootKey, true);
+    const int fps = reg.ReadInteger(settings::MaxFps, 30);
+    reg.WriteBool(settings::IntroOpenNotebook, false);
+    TlvRegistry again(Where);
+    again.OpenKey(settings::RootKey, false);
+    const bool said = told.size() == 1 && told[0].find("Permission denied") != std::string::npos;
+    ::_exit(!opened && fps == 30 && said ? 0 : 11);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  fs::permissions(UserFile(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(ReadAll(UserFile()), text);
+  EXPECT_EQ(fs::status(UserFile()).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(RegistryTest, OpenWithoutCreateLeavesMissingSubkeyClosed) {

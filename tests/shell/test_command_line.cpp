@@ -25,16 +25,35 @@ TEST(CommandLine, DeveloperSwitchOnlyAsFirstArgumentAndCaseSensitive) {
   EXPECT_TRUE(ParseCommandLine({"PrintToBitmapFile"}).PrintToBitmapFile);
 }
 
-TEST(CommandLine, BadValuesAreErrorsAndUnknownOptionsWarnings) {
-  const std::vector<std::vector<std::string>> bad = {
-      {"--windowed", "1024"}, {"--windowed", "100x100"}, {"--frames", "0"}, {"--frames"},
-      {"--fps", "x"},         {"--fail-at-stage", "3"}, {"--seats", "hx"}, {"--seats", "----"},
-      {"--seats", "hcccc"},   {"--edition", "XX"},      {"--skill", "11"},  {"--screenshot-every", "0", "d"},
-      {"--screenshot-every", "5"}};
-  for (const auto& args : bad) EXPECT_FALSE(ParseCommandLine(args).Error.empty()) << args[0] << " " << args.size();
-  TlvCommandLine c = ParseCommandLine({"--replay"});
-  EXPECT_TRUE(c.Error.empty());
-  ASSERT_EQ(c.Warnings.size(), 1u);
+TEST(CommandLine, UnknownOptionsAndBadValuesAreErrorsNamingThem) {
+  struct Case {
+    std::vector<std::string> Args;
+    const char* Named;  // what the message must name
+  };
+  const std::vector<Case> bad = {
+      {{"--windowed", "1024"}, "1024"},   {{"--windowed", "100x100"}, "100x100"}, {{"--frames", "0"}, "--frames"},
+      {{"--frames"}, "--frames"},         {{"--fps", "x"}, "\"x\""},               {{"--fail-at-stage", "3"}, "\"3\""},
+      {{"--seats", "hx"}, "hx"},          {{"--seats", "----"}, "----"},          {{"--seats", "hcccc"}, "hcccc"},
+      {{"--edition", "XX"}, "XX"},        {{"--skill", "11"}, "11"},              {{"--screenshot-every", "0", "d"}, "\"0\""},
+      {{"--screenshot-every", "5"}, "--screenshot-every"},                        {{"--frame", "60"}, "--frame"},
+      {{"--replay"}, "--replay"},         {{"stray"}, "stray"},
+      {{"--seed", "99999999999999999999"}, "99999999999999999999"},               {{"--seed", "-1"}, "-1"},
+      {{"--seed", "+5"}, "+5"},           {{"--screenshot-every", "4294967296", "d"}, "4294967296"},
+      {{"--frames", "99999999999999999999"}, "99999999999999999999"},             {{"--fps", " 5"}, "\" 5\""}};
+  for (const auto& c : bad) {
+    const TlvCommandLine parsed = ParseCommandLine(c.Args);
+    EXPECT_NE(parsed.Error.find(c.Named), std::string::npos) << c.Args[0] << ": " << parsed.Error;
+  }
+  EXPECT_EQ(ParseCommandLine({"--seed", "18446744073709551615"}).Seed, 18446744073709551615ull);
+}
+
+TEST(CommandLine, WorkOfItsOwnIsWhatASecondCopyCannotHandOver) {
+  EXPECT_FALSE(ParseCommandLine({}).AsksForWork());
+  EXPECT_FALSE(ParseCommandLine({"--windowed", "640x480"}).AsksForWork());
+  for (const auto& args : std::vector<std::vector<std::string>>{{"--report", "r.json"}, {"--screenshot", "a.png"},
+                                                                {"--autoplay"}, {"--new-game"}, {"--frames", "5"},
+                                                                {"--screenshot-every", "5", "d"}})
+    EXPECT_TRUE(ParseCommandLine(args).AsksForWork()) << args[0];
 }
 
 TEST(CommandLine, GameOptions) {

@@ -124,13 +124,57 @@ TEST_F(Program, SecondCopyEndsAtOnceWhileTheFirstRuns) {
     if (!locked) ::usleep(50000);
   }
   ASSERT_TRUE(locked);
-  EXPECT_EQ(Run("--windowed 320x240 --frames 1000"), 0);  // would run 30 s if it started
+  // Handed over without work of its own: ends quietly. With work of its own (a report,
+  // pictures, frames, a game) it says that another copy runs and fails.
+  EXPECT_EQ(Run("--windowed 320x240"), 0) << Read(Dir / "out.txt");
+  EXPECT_EQ(Run("--windowed 320x240 --frames 1000"), 1);  // would run 30 s if it started
+  EXPECT_NE(Read(Dir / "out.txt").find("another copy is running"), std::string::npos) << Read(Dir / "out.txt");
   for (int i = 0; i < 600; ++i) {  // let the first copy finish (up to 30 s)
     bool sock = false;
     for (const auto& e : fs::directory_iterator(Dir)) sock |= e.path().extension() == ".sock";
     if (!sock) break;
     ::usleep(50000);
   }
+}
+
+size_t Count(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+// An error in a frame while a named blank lies on the board (seed 9 plays "OsCITANT"
+// early): the shutdown after the error dialog frees the scene without drawing.
+TEST_F(Program, AnErrorWithABlankOnTheBoardEndsThroughTheDialogWithoutACrash) {
+  EXPECT_EQ(Run("--windowed 640x480 --autoplay --seed 9 --fps 0 --skill 5 --fail-at-frame 2200 --dialog-timeout 300"), 1)
+      << Read(Dir / "out.txt");
+  EXPECT_NE(Read(Dir / "out.txt").find("Glyphora 3D Exception : 13"), std::string::npos) << Read(Dir / "out.txt");
+}
+
+// Settings that cannot be written never stop an orderly exit: the reason is told once.
+TEST_F(Program, SettingsThatCannotBeWrittenAreToldOnceAndTheExitStaysOrderly) {
+  std::ofstream(Dir / "config") << "a file where the settings folder should be";
+  EXPECT_EQ(Run("--windowed 320x240 --frames 5 --fps 0"), 0) << Read(Dir / "out.txt");
+  EXPECT_EQ(Count(Read(Dir / "out.txt"), "settings are not saved"), 1u) << Read(Dir / "out.txt");
+}
+
+TEST_F(Program, UnknownOptionsAndBadNumbersStopAtOnceNamingThem) {
+  EXPECT_EQ(Run("--frame 60"), 2);
+  EXPECT_NE(Read(Dir / "out.txt").find("\"--frame\""), std::string::npos) << Read(Dir / "out.txt");
+  EXPECT_EQ(Run("--screenshot-every 4294967296 x"), 2);
+  EXPECT_NE(Read(Dir / "out.txt").find("4294967296"), std::string::npos) << Read(Dir / "out.txt");
+}
+
+// A picture that cannot be written is one line on stderr; the game goes on and ends in order.
+TEST_F(Program, ScreenshotsThatCannotBeWrittenAreToldAndTheProgramGoesOn) {
+  std::ofstream(Dir / "blocker") << "a file, not a folder";
+  EXPECT_EQ(Run("--windowed 320x240 --frames 6 --fps 0 --screenshot '" + (Dir / "blocker" / "end.png").string() +
+                "' --screenshot-every 2 '" + (Dir / "blocker" / "shots").string() + "'"),
+            0)
+      << Read(Dir / "out.txt");
+  const std::string out = Read(Dir / "out.txt");
+  EXPECT_EQ(Count(out, "the screenshot was not written"), 2u) << out;  // the series once, end.png once
+  EXPECT_EQ(out.find("Exception"), std::string::npos) << out;
 }
 
 }  // namespace
