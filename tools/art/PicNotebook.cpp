@@ -1,7 +1,9 @@
 // The notebook's pictures: "NotebookCover" (256 x 512, slate-blue linen board with a
-// cream label), "NotebookBack" (256 x 512, grey card) and "NotebookPages" (64 x 64,
+// cream label), "NotebookBack" (256 x 512, grey card), "NotebookPages" (64 x 64,
 // the stacked sheets seen edge-on in its left seven eighths, the coil wire's dark
-// metal in the right eighth).
+// metal in the right eighth) and the controls' sprites "NotepadBits2" (66 x 78: a
+// 3 x 3 grid of 22 x 26 cells; columns: slider thumb, ticked box, empty box; rows:
+// normal, hot, disabled; drawn in pencil on the page's paper colour).
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +24,28 @@ TArtCanvas Linen(int w, int h, TRgb base, uint32_t seed) {
     return Scale(base, warp * (0.9 + 0.15 * n.Fractal(x / 16.0, y / 16.0, 0, 3)));
   });
   return c;
+}
+
+// One sprite cell at (x0, y0): a hand-drawn box, ticked or not, or the slider thumb.
+void SpriteCell(TArtCanvas& c, int x0, int y0, int column, TRgb ink) {
+  const double l = x0 + 3.5, t = y0 + 5.5, r = x0 + 18.5, b = y0 + 20.5;
+  if (column == 0) {  // the thumb: a pencilled lozenge on the slider's line
+    c.Polygon({x0 + 11.0, y0 + 3.0, x0 + 18.0, y0 + 14.5, x0 + 11.0, y0 + 24.0, x0 + 4.0, y0 + 14.5}, ink, 0.25);
+    c.Line(x0 + 11.0, y0 + 3.0, x0 + 18.0, y0 + 14.5, 1.4, ink);
+    c.Line(x0 + 18.0, y0 + 14.5, x0 + 11.0, y0 + 24.0, 1.4, ink);
+    c.Line(x0 + 11.0, y0 + 24.0, x0 + 4.0, y0 + 14.5, 1.4, ink);
+    c.Line(x0 + 4.0, y0 + 14.5, x0 + 11.0, y0 + 3.0, 1.4, ink);
+    return;
+  }
+  // A box drawn by hand: each side a little off the straight.
+  c.Line(l, t + 0.4, r + 0.3, t - 0.2, 1.3, ink);
+  c.Line(r + 0.3, t - 0.2, r - 0.2, b + 0.3, 1.3, ink);
+  c.Line(r - 0.2, b + 0.3, l + 0.3, b, 1.3, ink);
+  c.Line(l + 0.3, b, l, t + 0.4, 1.3, ink);
+  if (column == 1) {  // the tick runs past the box's top right, as a pen would
+    c.Line(l + 3.0, t + 8.0, l + 7.0, b - 2.5, 2.2, ink);
+    c.Line(l + 7.0, b - 2.5, r + 2.0, t - 3.5, 2.2, ink);
+  }
 }
 
 }  // namespace
@@ -47,6 +71,13 @@ void WriteNotebookPictures(TArtOutput& out) {
     return Scale(Rgb255(236, 232, 220), sheet * (0.95 + 0.05 * n.Value(x / 4.0, y, 0)));
   });
   out.Jpeg("NotebookPages", pages);
+
+  TArtCanvas bits(66, 78);
+  bits.Fill(Rgb255(241, 255, 255));
+  const TRgb inks[3] = {Rgb255(96, 96, 96), Rgb255(0, 128, 0), Rgb255(208, 208, 208)};
+  for (int row = 0; row < 3; ++row)
+    for (int column = 0; column < 3; ++column) SpriteCell(bits, column * 22, row * 26, column, inks[row]);
+  out.Bitmap("NotepadBits2", bits);
 }
 
 }  // namespace glyphora::art

@@ -1,0 +1,102 @@
+#include "notebook/lvGLNBPage.h"
+
+#include "engine/lvLanguageManager.h"
+#include "notebook/lvGLNBFontUtils.h"
+#include "platform/lvEvents.h"
+
+namespace glyphora {
+
+std::string TlvGLNBEnvironment::Text(int n) const { return Language.LoadTextUtf8(n); }
+
+TlvGLNBPage::TlvGLNBPage(TlvGLNBEnvironment& env)
+    : TlvGLNBGUI(nullptr, env.Fonts),
+      TitleLabel(Controls.Add<TlvGLNBLabel>(env.Fonts)),
+      CloseButton(Controls.Add<TlvGLNBButton>(env.Fonts)),
+      Env(env) {
+  // The page hears input first; the title and the "X" were made just before.
+  Controls.Items.insert(Controls.Items.begin(), this);
+  TitleLabel.FontStyle = fsBold;
+  TitleLabel.Color = {128, 128, 128};
+  TitleLabel.Alignment = 1;
+  TitleLabel.Underline = true;
+  TitleLabel.AutoSize = true;
+  CloseButton.FontStyle = fsBold;
+  CloseButton.Color = {128, 128, 128};
+  CloseButton.SetAutoCaption("X");
+  CloseButton.Top = 0;
+  CloseButton.Left = 508 - CloseButton.Width;
+  CloseButton.OnClick = [this](TlvGLGUI& sender) { CloseClick(sender); };
+  OnKeyUp = [this](TlvGLGUI& sender, int& key, unsigned shift) { PageKeyUp(sender, key, shift); };
+  OnMouseUp = [this](TlvGLGUI& sender, int x, int y, bool inside, int button) {
+    PageMouseUp(sender, x, y, inside, button);
+  };
+}
+
+void TlvGLNBPage::CloseClick(TlvGLGUI&) {
+  if (OnClose) OnClose(*this);
+}
+
+void TlvGLNBPage::PageKeyUp(TlvGLGUI&, int& key, unsigned) {
+  if (key == vk::Escape) {
+    if (OnClose) OnClose(*this);
+  } else if (key == vk::F(6)) {
+    if (OnClose) OnClose(*this);
+    if (OnOpenBook) OnOpenBook(*this);
+  }
+}
+
+void TlvGLNBPage::PageMouseUp(TlvGLGUI&, int, int, bool, int button) {
+  if (button == mbRight && CloseButton.Enabled && OnClose) OnClose(*this);
+}
+
+void TlvGLNBPage::SetTitle(const std::string& text) {
+  TitleLabel.SetCaption(text);
+  TitleLabel.Width = Fonts.TextWidth(TitleLabel, text);
+  TitleLabel.Left = (512 - TitleLabel.Width) / 2;
+}
+
+TlvGLGUI* TlvGLNBPage::FindCaption(const std::string& caption) const {
+  for (TlvGLGUI* c : Controls.Items) {
+    if (!c->Visible || c == this) continue;
+    if (auto* label = dynamic_cast<TlvGLNBLabel*>(c); label && label->Caption == caption) return c;
+    if (auto* edit = dynamic_cast<TlvGLNBEdit*>(c); edit && edit->Text == caption) return c;
+  }
+  return nullptr;
+}
+
+TlvGLNBButton& TlvGLNBPage::AddReturnButton(int left, TNotify onClick) {
+  auto& b = Controls.Add<TlvGLNBButton>(Fonts);
+  b.Underline = true;
+  b.Left = left;
+  b.SetLine(32);
+  b.SetAutoCaption("< " + Env.Text(55));
+  b.OnClick = std::move(onClick);
+  return b;
+}
+
+TlvGLNBButton& TlvGLNBPage::AddApplyButton(TNotify onClick) {
+  auto& b = Controls.Add<TlvGLNBButton>(Fonts);
+  b.Underline = true;
+  b.SetLine(32);
+  b.SetAutoCaption(Env.Text(56));
+  b.Left = (512 - b.Width) / 2;
+  b.Enabled = false;
+  b.OnClick = std::move(onClick);
+  return b;
+}
+
+TlvGLNBLabel& TlvGLNBPage::AddLabel(const std::string& caption, int line, int left) {
+  auto& l = Controls.Add<TlvGLNBLabel>(Fonts);
+  l.Left = left;
+  l.SetLine(line);
+  l.SetAutoCaption(caption);
+  return l;
+}
+
+TlvGLNBLabel& TlvGLNBPage::AddCentredLabel(const std::string& caption, int line) {
+  auto& l = AddLabel(caption, line, 0);
+  l.Left = (512 - l.Width) / 2;
+  return l;
+}
+
+}  // namespace glyphora
