@@ -41,7 +41,9 @@ TlvGLNBFontUtils::TlvGLNBFontUtils(TlvFontRenderer& fonts, const TlvResources& r
   const std::vector<std::string> regular = FaceFiles(dataRoot, false);
   if (regular.empty()) throw std::runtime_error(LoadError);
   try {
-    Renderer.RegisterFamily(FaceName, regular, FaceFiles(dataRoot, true));
+    // The handwriting is set a little narrower than it was drawn, so the texts written
+    // for the notebook's lines fit them.
+    Renderer.RegisterFamily(FaceName, regular, FaceFiles(dataRoot, true), kWidthScale);
   } catch (const std::exception&) {
     throw std::runtime_error(LoadError);
   }
@@ -144,24 +146,26 @@ TlvBitmap TlvGLNBFontUtils::RenderText(const TlvGLNBGUI& control, const TlvRect&
   }
   const TlvFontSpec spec = SpecOf(control);
   if (alignment == 3) {
-    // Justified: the spaces take the room left over, spread as evenly as pixels allow.
-    std::vector<std::string> words;
-    size_t start = 0;
-    for (;;) {
-      const size_t space = text.find(' ', start);
-      words.push_back(text.substr(start, space == std::string::npos ? std::string::npos : space - start));
-      if (space == std::string::npos) break;
-      start = space + 1;
+    // Justified: the spaces between words take the room left over, spread as evenly as
+    // pixels allow; blanks at the start stay an indent of their own width.
+    const size_t first = text.find_first_not_of(' ');
+    // Each word starts where it would in the unjustified line (measured from the line's
+    // start, so no rounding adds up) plus its share of the room left over.
+    std::vector<size_t> starts;
+    for (size_t at = first; at != std::string::npos && at < text.size();) {
+      starts.push_back(at);
+      const size_t space = text.find(' ', at);
+      at = space == std::string::npos ? std::string::npos : text.find_first_not_of(' ', space);
     }
-    const int gaps = static_cast<int>(words.size()) - 1;
+    const int gaps = static_cast<int>(starts.size()) - 1;
     const int extra = std::max(0, width - TextWidth(control, text));
-    const int spaceWidth = TextWidth(control, " ");
-    int x = 0;
-    for (size_t i = 0; i < words.size(); ++i) {
-      Renderer.DrawLine(bitmap, spec, x, -1, words[i], colour.R, colour.G, colour.B);
-      x += TextWidth(control, words[i]) + spaceWidth;
-      if (gaps > 0 && i < words.size() - 1)
-        x += extra / gaps + (static_cast<int>(i) < extra % gaps ? 1 : 0);
+    int shared = 0;
+    for (size_t i = 0; i < starts.size(); ++i) {
+      const size_t end = text.find(' ', starts[i]);
+      const std::string word = text.substr(starts[i], end == std::string::npos ? std::string::npos : end - starts[i]);
+      const int x = (starts[i] == 0 ? 0 : TextWidth(control, text.substr(0, starts[i]))) + shared;
+      Renderer.DrawLine(bitmap, spec, x, -1, word, colour.R, colour.G, colour.B);
+      if (gaps > 0) shared += extra / gaps + (static_cast<int>(i) < extra % gaps ? 1 : 0);
     }
   } else {
     const std::string shown = ellipsis ? WithEllipsis(*this, control, text, width) : text;

@@ -30,6 +30,7 @@ class TlvGLNBFontUtils {
   static constexpr const char* FaceName = "Glyphora3D - Notepad";
   static constexpr const char* LoadError = "Glyphora3D.dll load error";
   static constexpr int PageWidth = 512, PageHeight = 1024;
+  static constexpr double kWidthScale = 0.86;
 
   // Registers the face from dataRoot/Fonts (and Comic Neue) and loads the sprites
   // "NotepadBits2". Raises std::runtime_error(LoadError) when no face file is usable.

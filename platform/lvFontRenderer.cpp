@@ -36,6 +36,7 @@ struct TlvFontRenderer::TImpl {
   std::map<std::string, FT_Face> Faces;                     // by file name
   std::map<std::pair<std::string, bool>, std::string> Found;  // fontconfig's answers
   std::map<std::string, std::pair<std::vector<std::string>, std::vector<std::string>>> Families;
+  std::map<std::string, double> WidthScales;  // registered families drawn narrower or wider
 
   FT_Face Open(const std::string& family, const std::string& file) {
     auto it = Faces.find(file);
@@ -62,7 +63,11 @@ struct TlvFontRenderer::TImpl {
       if (found == Found.end()) found = Found.emplace(key, FindFontFile(font.Family, font.Bold)).first;
       chain.push_back(Open(font.Family, found->second));
     }
+    const auto scale = WidthScales.find(font.Family);
+    FT_Matrix matrix{scale == WidthScales.end() ? 0x10000 : static_cast<FT_Fixed>(scale->second * 0x10000), 0, 0,
+                     0x10000};
     for (FT_Face face : chain) {
+      FT_Set_Transform(face, &matrix, nullptr);
       if (font.Height < 0) {
         FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(-font.Height));
       } else {
@@ -161,11 +166,12 @@ std::vector<std::string> TlvFontRenderer::ListFamilies() {
 }
 
 void TlvFontRenderer::RegisterFamily(const std::string& family, const std::vector<std::string>& regularFiles,
-                                     const std::vector<std::string>& boldFiles) {
+                                     const std::vector<std::string>& boldFiles, double widthScale) {
   if (regularFiles.empty()) throw ElvImageError("font \"" + family + "\": no files");
   for (const auto& file : regularFiles) Impl->Open(family, file);
   for (const auto& file : boldFiles) Impl->Open(family, file);
   Impl->Families[family] = {regularFiles, boldFiles};
+  Impl->WidthScales[family] = widthScale;
 }
 
 bool TlvFontRenderer::HasGlyph(const TlvFontSpec& font, char32_t cp) {

@@ -38,9 +38,10 @@ class TlvFontRenderer {
 
   // Makes a family of our own from font files: each character is drawn from the first
   // file that has it, and the first file gives the line's metrics. Bold text uses the
-  // bold files when there are any. Raises ElvImageError when a file cannot be opened.
+  // bold files when there are any; widthScale draws it narrower (< 1) or wider.
+  // Raises ElvImageError when a file cannot be opened.
   void RegisterFamily(const std::string& family, const std::vector<std::string>& regularFiles,
-                      const std::vector<std::string>& boldFiles);
+                      const std::vector<std::string>& boldFiles, double widthScale = 1.0);
   bool HasGlyph(const TlvFontSpec& font, char32_t codePoint);
 
   // Width and height in pixels of one line of UTF-8 text.
