@@ -8,8 +8,7 @@
 
 namespace glyphora {
 
-TGLNBCursor::TGLNBCursor(TlvInputHub& hub, GLuint arrowList)
-    : Input(std::make_unique<TlvInputInterface>(hub)), ArrowList(arrowList) {
+TGLNBCursor::TGLNBCursor(TlvInputHub& hub) : Input(std::make_unique<TlvInputInterface>(hub)) {
   UpdatePixels();
   Input->OnMouseMove = [this](unsigned shift, int dx, int dy) {
     MoveX(dx);

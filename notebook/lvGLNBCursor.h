@@ -24,7 +24,7 @@ class TGLNBCursor {
   static constexpr int PageWidthPx = 512, PageHeightPx = 1024;
   static constexpr float OriginX = -2.5f, OriginZ = 4.0f, SizeX = 5.0f, SizeZ = 7.918f;
 
-  TGLNBCursor(TlvInputHub& hub, GLuint arrowList);
+  explicit TGLNBCursor(TlvInputHub& hub);
 
   void SetActive(bool value);       // the pointer shown, mouse input delivered; the hook too
   void SetInputActive(bool value);  // the hook alone
@@ -40,11 +40,11 @@ class TGLNBCursor {
   float PosX = 0, PosY = 0.15f, PosZ = 0;
   int PixelX = 256, PixelY = 507;
   std::unique_ptr<TlvInputInterface> Input;
+  GLuint ArrowList = 0;  // the game pointer's model (set once the arrow exists)
 
  private:
   void UpdatePixels();
   unsigned MouseShift(unsigned shift) const;
-  GLuint ArrowList;
 };
 
 }  // namespace glyphora

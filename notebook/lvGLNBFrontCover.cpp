@@ -75,8 +75,9 @@ void TlvGLNBFrontCover::Draw() {
   glPushMatrix();
   glTranslatef(0, (Angle / 360 + 1) * 0.125f + 0.005f, -3.918f);
   glRotatef(Angle, 1, 0, 0);
+  // The outside faces up and the inside down: back faces stay culled, so the two never
+  // fight over the same pixels.
   glPushAttrib(GL_POLYGON_BIT | GL_ENABLE_BIT);
-  glDisable(GL_CULL_FACE);  // both faces show while it swings
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(0, -1);
   glCallList(List);

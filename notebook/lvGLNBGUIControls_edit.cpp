@@ -138,11 +138,11 @@ void TlvGLNBEdit::HandleKeyDown(int& key, unsigned shift) {
     }
   } else {
     switch (key) {
-      case 0x24:  // Home
+      case vk::Home:
         CursorPos = 0;
         Paint();
         break;
-      case 0x23:  // End
+      case vk::End:
         CursorPos = length;
         Paint();
         break;

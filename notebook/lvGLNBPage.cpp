@@ -57,7 +57,7 @@ void TlvGLNBPage::SetTitle(const std::string& text) {
 
 TlvGLGUI* TlvGLNBPage::FindCaption(const std::string& caption) const {
   for (TlvGLGUI* c : Controls.Items) {
-    if (!c->Visible || c == this) continue;
+    if (!c->Visible || c == this || c == &TitleLabel) continue;
     if (auto* label = dynamic_cast<TlvGLNBLabel*>(c); label && label->Caption == caption) return c;
     if (auto* edit = dynamic_cast<TlvGLNBEdit*>(c); edit && edit->Text == caption) return c;
   }

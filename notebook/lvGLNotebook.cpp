@@ -23,8 +23,8 @@
 
 namespace glyphora {
 
-TGLNotebook::TGLNotebook(TlvGLNBEnvironment& env, TlvNotebookHost& host, TlvInputHub& hub, GLuint arrowList)
-    : Cursor(hub, arrowList), Env(env), Host(host) {
+TGLNotebook::TGLNotebook(TlvGLNBEnvironment& env, TlvNotebookHost& host, TlvInputHub& hub)
+    : Cursor(hub), Env(env), Host(host) {
   SetPosition(RestPosition);
   SetRotation(RestRotation);
   PathPoints[0] = PathPoints[3] = RestPosition;

@@ -41,8 +41,8 @@ class TGLNotebook : public TGLItemBase {
   static constexpr TVector3 RestRotation{0, -15, 0};
 
   // The pages and the pointer; the players' four seat events and the game's start and
-  // end are the notebook's from now on. arrowList: the game pointer's model (0: none).
-  TGLNotebook(TlvGLNBEnvironment& env, TlvNotebookHost& host, TlvInputHub& hub, GLuint arrowList);
+  // end are the notebook's from now on.
+  TGLNotebook(TlvGLNBEnvironment& env, TlvNotebookHost& host, TlvInputHub& hub);
   ~TGLNotebook() override;
 
   // The notebook's model, cover, pick box and page texture (needs a GL context).

@@ -18,7 +18,8 @@ constexpr TKeyPair kKeys[] = {
     {SDLK_RIGHT, vk::Right},    {SDLK_DOWN, vk::Down},   {SDLK_DELETE, vk::Delete},     {SDLK_SEMICOLON, 186},
     {SDLK_EQUALS, 187},         {SDLK_COMMA, 188},       {SDLK_MINUS, 189},             {SDLK_PERIOD, 190},
     {SDLK_SLASH, 191},          {SDLK_BACKQUOTE, 192},   {SDLK_LEFTBRACKET, 219},       {SDLK_BACKSLASH, 220},
-    {SDLK_RIGHTBRACKET, 221},   {SDLK_QUOTE, 222},
+    {SDLK_RIGHTBRACKET, 221},   {SDLK_QUOTE, 222},       {SDLK_HOME, vk::Home},         {SDLK_END, vk::End},
+    {SDLK_PAGEUP, vk::PageUp},  {SDLK_PAGEDOWN, vk::PageDown},
 };
 
 int VirtualKey(SDL_Keycode k) {
@@ -168,6 +169,14 @@ void TlvWindow::SwapBuffers() {
   if (Context) SDL_GL_SwapWindow(Window);
 }
 
+std::string ClipboardText() {
+  if (!SDL_HasClipboardText()) return {};
+  char* text = SDL_GetClipboardText();
+  std::string out = text ? text : "";
+  SDL_free(text);
+  return out;
+}
+
 bool TlvWindow::MakeGLCurrent() {
   return Window && Context && SDL_GL_MakeCurrent(Window, static_cast<SDL_GLContext>(Context)) == 0;
 }
@@ -264,6 +273,12 @@ void TlvEventQueue::PushInput(const TlvEvent& in, uint32_t windowId) {
       e.key.keysym.sym = KeycodeOf(in.Key);
       e.key.keysym.mod = static_cast<Uint16>(((in.Shift & ssShift) ? KMOD_LSHIFT : 0) |
                                              ((in.Shift & ssCtrl) ? KMOD_LCTRL : 0) | ((in.Shift & ssAlt) ? KMOD_LALT : 0));
+      break;
+    case TlvEvent::MouseWheel:
+      e.type = SDL_MOUSEWHEEL;
+      e.wheel.windowID = windowId;
+      e.wheel.y = in.Y;
+      e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
       break;
     case TlvEvent::TextInput:
       e.type = SDL_TEXTINPUT;

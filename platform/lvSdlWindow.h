@@ -73,6 +73,8 @@ class TlvWindow {
 
 // The hidden system pointer: the scene draws its own cursors.
 void ShowSystemPointer(bool show);
+// The clipboard's text (UTF-8), or "" when it holds none.
+std::string ClipboardText();
 // Milliseconds since the program's SDL session began.
 uint32_t TickCount();
 void SleepMs(uint32_t ms);

@@ -127,6 +127,9 @@ TlvCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       if (!value(a, v)) break;
       if (!ParseInt(v, n) || n < 1 || n > 10) c.Error = "--skill wants 1..10, not \"" + v + "\"";
       c.Skill = static_cast<int>(n);
+    } else if (a == "--ui-script") {
+      if (!value(a, v)) break;
+      c.UiScript = v;
     } else if (a == "--report") {
       if (!value(a, v)) break;
       c.Report = v;
@@ -165,6 +168,8 @@ std::string UsageText() {
          "  --screenshot-every K DIR  a PNG every K frames into DIR\n"
          "  --report FILE.json   the game's report at exit: seats, moves, totals, final racks,\n"
          "                       how it ended, frame statistics and the tile check\n"
+         "  --ui-script FILE     drive the program with a script of keys, clicks on captions,\n"
+         "                       waits, screenshots and expectations (see README)\n"
          "  --stats              print frame times and start-up time at exit\n"
          "  --fail-at-stage S    (tests) raise an error at start-up stage S, -1..-23\n"
          "  --fail-at-frame N    (tests) raise an error in drawn frame N\n"

@@ -34,12 +34,14 @@ struct TlvCommandLine {
   int ScreenshotEvery = 0;           // a PNG every K frames into ScreenshotDir
   std::string ScreenshotDir;
   std::string Report;                // JSON report of the game at exit
+  std::string UiScript;              // a script of input that drives the program
   int Skill = 0;                     // 1..10 for every seat instead of the settings' skill
   bool ListResources = false;  // print the embedded resources and end
 
   // Work of its own that a second copy cannot hand to the running one.
   bool AsksForWork() const {
-    return !Report.empty() || !Screenshot.empty() || Autoplay || NewGame || Frames > 0 || ScreenshotEvery > 0;
+    return !Report.empty() || !Screenshot.empty() || Autoplay || NewGame || Frames > 0 || ScreenshotEvery > 0 ||
+           !UiScript.empty();
   }
   std::string Error;  // an unknown option or a bad value: the program prints it and ends (exit 2)
 };

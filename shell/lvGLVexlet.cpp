@@ -118,10 +118,14 @@ void TfrmGLVexlet::Dispatch(const TlvEvent& e) {
     case TlvEvent::Quit:
       ShutDown(nullptr);
       break;
-    case TlvEvent::KeyDown:
-      if (Active) FormKeyDown(e.Key, e.Shift);
-      if (Active && TableScene) TableScene->InputHub.Dispatch(e);
+    case TlvEvent::KeyDown: {
+      // The enabled hook hears a key first; what it leaves goes on to the window.
+      if (!Active) break;
+      int left = e.Key;
+      if (TableScene) TableScene->InputHub.Dispatch(e, &left);
+      if (left != 0) FormKeyDown(left, e.Shift);
       break;
+    }
     case TlvEvent::KeyUp:
     case TlvEvent::TextInput:
     case TlvEvent::MouseDown:
@@ -240,8 +244,9 @@ void TfrmGLVexlet::FormDestroy() {
   // The error dialog may have left another context current: the GL objects below are
   // freed in the program's own context (destruction only frees, it never uploads).
   if (OpenGL) OpenGL->MakeCurrent();
-  // The table scene (blank entry, tiles, board, players, arrow, tile box, state machine)
-  // goes while the textures and the context still exist.
+  // The notebook's pages and pointer, then the table scene (blank entry, tiles, board,
+  // players, arrow, tile box, state machine), while the textures and the context exist.
+  quietly(Notebook);
   quietly(TableScene);
   quietly(Caption);
   quietly(Camera);
@@ -256,7 +261,8 @@ void TfrmGLVexlet::FormDestroy() {
   quietly(OpenGL);
   quietly(Engine);
   quietly(LanguageManager);
-  // Notebook font utility (later).
+  quietly(NotebookEnv);
+  quietly(NotebookFonts);
   quietly(VideoModeManager);
   quietly(Display);
   quietly(Window);

@@ -21,6 +21,9 @@
 #include "engine/lvLanguageManager.h"
 #include "engine/lvVexletEngine.h"
 #include "lexicon/lvRandom.h"
+#include "notebook/lvGLNBFontUtils.h"
+#include "notebook/lvGLNBHost.h"
+#include "notebook/lvGLNotebook.h"
 #include "platform/lvFontRenderer.h"
 #include "platform/lvRegistry.h"
 #include "platform/lvResources.h"
@@ -41,6 +44,7 @@
 #include "scene/lvTableScene.h"
 #include "shell/lvCommandLine.h"
 #include "shell/lvGameSession.h"
+#include "shell/lvUiScript.h"
 
 namespace glyphora {
 
@@ -107,6 +111,12 @@ class TfrmGLVexlet {
   std::unique_ptr<TlvVexletEngine> Engine;
   std::string DictionaryTitle;
   std::unique_ptr<TlvTableScene> TableScene;
+  std::unique_ptr<TlvGLNBFontUtils> NotebookFonts;
+  std::unique_ptr<TlvGLNBEnvironment> NotebookEnv;
+  TlvNotebookHost NotebookHost;
+  std::unique_ptr<TGLNotebook> Notebook;
+  std::unique_ptr<TlvUiScript> Script;
+  std::string ScriptShot;  // a screenshot the script asked for, written with the next frame
   std::unique_ptr<TlvGameSession> Session;
   std::unique_ptr<TGLOverlay> Caption;  // a short message over the scene
   long CaptionFrames = 0;
@@ -130,6 +140,10 @@ class TfrmGLVexlet {
   void ShowCaption(const std::string& text);
   void DrawCaption();
   void GameFrameEnd(double frameMs, bool computerMoved);
+  void CreateNotebook();
+  void StartScript();
+  bool TableIdle() const;
+  void LinkNotebook();
 
   TlvProgramContext& Context;
   TlvEventQueue& Queue;

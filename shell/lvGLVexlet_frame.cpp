@@ -61,7 +61,8 @@ void TfrmGLVexlet::RenderFrame() {
     Stage = 1;
     Floor->Draw();
     Stage = 3;  // book (later)
-    Stage = 4;  // notebook (later)
+    Stage = 4;
+    Notebook->Draw(false);
     Stage = 5;
     Pencil->Draw(false);
     Stage = 8;
@@ -84,6 +85,10 @@ void TfrmGLVexlet::RenderFrame() {
       std::snprintf(name, sizeof name, EndPending ? "end.png" : "frame_%06ld.png", FramesDrawn);
       WriteScreenshot(std::filesystem::path(o.ScreenshotDir) / name, true);
     }
+    if (!ScriptShot.empty()) {
+      WriteScreenshot(ScriptShot, true);
+      ScriptShot.clear();
+    }
     if (ScreenshotPending) {
       ScreenshotPending = false;
       WriteScreenshot(Context.DataRoot / "Glyphora.bmp", false);
@@ -99,6 +104,15 @@ void TfrmGLVexlet::RenderFrame() {
     if (TableScene->State) TableScene->State->LastStep = gsWaitHuman;
     GameFrameEnd(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count(), computerMoved);
     SlowFrameGuard();
+    if (Script && !Closed) {
+      const int result = Script->Step();
+      if (result >= 0) {
+        if (result > 0) std::fprintf(stderr, "Glyphora3D: %s\n", Script->Message.c_str());
+        ExitCode = result;
+        ShutDown(nullptr);
+        return;
+      }
+    }
     if (last) ShutDown(nullptr);
   } catch (const std::exception& e) {
     SetActive(false);

@@ -35,7 +35,9 @@ void TfrmGLVexlet::HandleDeferredStart() {
            stop = true;
          }
        }},
-      /* -2 notebook font utility */ {true, [] {}},
+      /* -2 */ {true, [&] {
+         NotebookFonts = std::make_unique<TlvGLNBFontUtils>(*Fonts, Context.Resources, Context.DataRoot);
+       }},
       /* -3 */ {true, [&] { Engine = std::make_unique<TlvVexletEngine>(*LanguageManager, GameRandom); }},
       /* -4 sound system */ {true, [] {}},
       /* -5 */ {false, [&] { InitGLState(); }},
@@ -79,11 +81,14 @@ void TfrmGLVexlet::HandleDeferredStart() {
          Camera->SetKeepLevel(true);
          TableScene->CreateTileBox();
        }},
-      /* -15 notebook */ {true, [] {}},
+      /* -15 */ {true, [&] { CreateNotebook(); }},
       /* -16 */ {true, [&] { TableScene->CreateTiles(); }},
       /* -17 */ {true, [&] {
          TableScene->CreateArrow(*Camera);
-         TableScene->DrawPickablesBeforeRacks = [this] { Pencil->Draw(true); };
+         TableScene->DrawPickablesBeforeRacks = [this] {
+           Notebook->Draw(true);
+           Pencil->Draw(true);
+         };
          TableScene->DrawPickablesAfterRacks = [this] { Watch->Draw(true); };
          TableScene->InputHub.SetRelativeMouse = [this](bool on) { Window->SetRelativeMouse(on); };
          TableScene->Arrow->HasTimeToSpare = [this] { return RenderThread && RenderThread->IdleTime > 5; };
@@ -97,6 +102,7 @@ void TfrmGLVexlet::HandleDeferredStart() {
       /* -20 */ {false, [&] { TableScene->CreateStateEngine(); }},
       /* -21 */ {false, [&] {
          TableScene->CreateBlankEntry();
+         LinkNotebook();
          TableScene->Scene.OnMissingWord = [this](const std::string& word) { ShowCaption(word + " ?"); };
        }},
       /* -22 */ {false, [&] {
@@ -107,6 +113,7 @@ void TfrmGLVexlet::HandleDeferredStart() {
              [this](const std::function<void()>& fn) { return Queue.RunOnMainThread(fn); }, fps,
              [] { return TickCount(); });
          RenderThread->KeepDrawTimes = Context.Options.Stats;
+         NotebookHost.Thread = RenderThread.get();
          RenderThread->Unthrottled = Context.Options.Fps == 0;
        }},
       /* -23 */ {false, [&] {
@@ -124,6 +131,7 @@ void TfrmGLVexlet::HandleDeferredStart() {
            Session->SendInput = [this](const TlvEvent& e) { Queue.PushInput(e, Window->Id()); };
            Session->Start();
          }
+         StartScript();
        }},
   };
   Stage = -1;

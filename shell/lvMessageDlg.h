@@ -16,7 +16,7 @@ namespace glyphora {
 
 class TlvEventQueue;
 
-struct TlvRect {
+struct TlvScreenRect {
   int Left = 0, Top = 0, Right = 0, Bottom = 0;
   bool Contains(int x, int y) const { return x >= Left && x < Right && y >= Top && y < Bottom; }
 };
@@ -58,8 +58,8 @@ class TfrmMessageDialog {
   std::string Info;
   std::string Details;
   bool HasError = false;
-  TlvRect OKRect;     // picture (splash) coordinates
-  TlvRect CloseRect;  // window coordinates
+  TlvScreenRect OKRect;     // picture (splash) coordinates
+  TlvScreenRect CloseRect;  // window coordinates
   bool OKPressed = false;
   bool Dragging = false;
   int DragX = 0, DragY = 0;

@@ -143,14 +143,14 @@ TEST_F(Edits, TheEditingKeysMoveTheCaretAndDeleteCharacters) {
   EXPECT_EQ(Edit.CursorPos, 3) << "a click starts at the end";
   Rig.Key(Page, vk::Delete);
   EXPECT_EQ(Edit.Text, "abc") << "Delete at the end does nothing";
-  Rig.Key(Page, 0x24);  // Home
+  Rig.Key(Page, vk::Home);
   Rig.Key(Page, vk::Right);
   Rig.Key(Page, vk::Back);
   EXPECT_EQ(Edit.Text, "bc");
   EXPECT_EQ(Edit.CursorPos, 0);
   Rig.Key(Page, vk::Delete);
   EXPECT_EQ(Edit.Text, "c");
-  Rig.Key(Page, 0x23);  // End
+  Rig.Key(Page, vk::End);
   Rig.Type(Page, "ö!");
   EXPECT_EQ(Edit.Text, "cö!");
   EXPECT_EQ(Edit.CursorPos, 3);

@@ -1,0 +1,95 @@
+// The notebook in the main window: its pages' environment, what they act on, and its
+// links to the pointer, the players and the sequencer.
+#include <GL/gl.h>
+
+#include "platform/lvSdlWindow.h"
+#include "render/lvGLThread.h"
+#include <cstdio>
+
+#include "scene/lvGLArrow.h"
+#include "scene/lvGLBoard.h"
+#include "scene/lvGLStateEngine.h"
+#include "scene/lvGLTileBox.h"
+#include "scene/lvGLPlayers.h"
+#include "scene/lvGLTiles.h"
+#include "shell/lvGLVexlet.h"
+
+namespace glyphora {
+
+void TfrmGLVexlet::CreateNotebook() {
+  NotebookEnv = std::make_unique<TlvGLNBEnvironment>(
+      TlvGLNBEnvironment{*NotebookFonts, *LanguageManager, Context.Settings, Context.Options.DeveloperMode});
+  NotebookEnv->ClipboardText = [] { return ClipboardText(); };
+  TlvNotebookHost& host = NotebookHost;
+  host.Scene = &TableScene->Scene;
+  host.Players = TableScene->Players.get();
+  host.Camera = Camera.get();
+  host.Watch = Watch.get();
+  host.Video = VideoModeManager.get();
+  host.SetTileLooks = [this](const std::string& font, bool uppercase) {
+    if (TableScene->Looks.TileFont == font && TableScene->Looks.Uppercase == uppercase) return;
+    TableScene->Looks.TileFont = font;
+    TableScene->Looks.Uppercase = uppercase;
+    if (TableScene->Tiles) TableScene->Tiles->RedrawFaces();
+  };
+  host.ShowPaths = [this](bool show) {
+    for (TGLItemBase* item : std::initializer_list<TGLItemBase*>{Notebook.get(), Pencil.get(), Watch.get()})
+      if (item) item->ShowPath = show;
+  };
+  host.ExitProgram = [this] { ShutDown(nullptr); };
+  host.GLString = [this](int which) -> std::string {
+    if (!OpenGL || !OpenGL->Ready) return {};
+    const GLenum names[3] = {GL_VENDOR, GL_RENDERER, GL_VERSION};
+    if (which < 0 || which > 2) return {};
+    const auto* text = reinterpret_cast<const char*>(glGetString(names[which]));
+    return text ? text : "";
+  };
+  Notebook = std::make_unique<TGLNotebook>(*NotebookEnv, host, TableScene->InputHub);
+  Notebook->BuildLooks(*Textures, *Loader);
+}
+
+// Once the arrow, the sequencer and the render thread's creators are there.
+void TfrmGLVexlet::LinkNotebook() {
+  TGLArrow& arrow = *TableScene->Arrow;
+  NotebookHost.Arrow = &arrow;
+  Notebook->Cursor.ArrowList = arrow.DrawList;
+  arrow.OnNotebookKey = [this] { Notebook->OpenNotebook(); };
+  arrow.OnClick = [this](const TGLHitItem* hit) {
+    if (hit) Notebook->Picked(hit->Name);
+  };
+  TlvGameScene& scene = TableScene->Scene;
+  scene.NotebookOutOfTheWay = [this] { return Notebook->OutOfTheWay(); };
+  scene.ShowMainMenu = [this] { Notebook->ShowMainMenu(); };
+}
+
+void TfrmGLVexlet::StartScript() {
+  if (Context.Options.UiScript.empty()) return;
+  std::string error;
+  std::vector<TlvUiCommand> commands = ReadUiScript(Context.Options.UiScript, error);
+  if (!error.empty()) {
+    std::fprintf(stderr, "Glyphora3D: %s\n", error.c_str());
+    ExitCode = 2;
+    ShutDown(nullptr);
+    return;
+  }
+  TlvUiScript::TWorld world;
+  world.Notebook = Notebook.get();
+  world.Table = TableScene.get();
+  world.Settings = &Context.Settings;
+  world.Send = [this](const TlvEvent& e) { Queue.PushInput(e, Window->Id()); };
+  world.Screenshot = [this](const std::string& file) { ScriptShot = file; };
+  world.Idle = [this] { return TableIdle(); };
+  Script = std::make_unique<TlvUiScript>(Context.Options.UiScript, std::move(commands), std::move(world));
+}
+
+bool TfrmGLVexlet::TableIdle() const {
+  const TlvGameScene& scene = TableScene->Scene;
+  if (Notebook->Moving || Notebook->Cover.Animating || Notebook->OpenPending || Notebook->ClosePending) return false;
+  if (Camera->MoveFramesLeft > 0 || Camera->Turning) return false;
+  if (scene.Tiles && scene.Tiles->Common.MovingCount != 0) return false;
+  if (scene.Box && (scene.Box->Moving || scene.Box->Collecting || scene.Box->Shaking)) return false;
+  if (scene.Board && scene.Board->Moving) return false;
+  return !(scene.State && scene.State->Running && scene.State->Delay > 0);
+}
+
+}  // namespace glyphora

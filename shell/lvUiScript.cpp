@@ -1,0 +1,313 @@
+#include "shell/lvUiScript.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <map>
+
+#include "notebook/lvGLNotebook.h"
+#include "platform/lvIniFile.h"
+#include "platform/lvRegistry.h"
+#include "scene/lvGLArrow.h"
+#include "scene/lvSceneFrame.h"
+#include "scene/lvTableScene.h"
+
+namespace glyphora {
+
+namespace {
+
+std::string Trim(const std::string& s) {
+  const size_t b = s.find_first_not_of(" \t\r");
+  if (b == std::string::npos) return {};
+  return s.substr(b, s.find_last_not_of(" \t\r") - b + 1);
+}
+
+// The next word of the text, or the text between quotes; "at" moves past it.
+std::string NextToken(const std::string& text, size_t& at) {
+  at = text.find_first_not_of(' ', at);
+  if (at == std::string::npos) return {};
+  if (text[at] == '"') {
+    const size_t end = text.find('"', at + 1);
+    const std::string token = text.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
+    at = end == std::string::npos ? text.size() : end + 1;
+    return token;
+  }
+  const size_t end = text.find(' ', at);
+  const std::string token = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+  at = end == std::string::npos ? text.size() : end;
+  return token;
+}
+
+bool WholeNumber(const std::string& s, int& out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  const long v = std::strtol(s.c_str(), &end, 10);
+  if (*end != '\0' || v < -100000 || v > 100000000) return false;
+  out = static_cast<int>(v);
+  return true;
+}
+
+constexpr int kCaptionWaitFrames = 150;  // a page still on its way gets this long
+constexpr int kIdleWaitFrames = 20000;
+
+}  // namespace
+
+bool UiKeyByName(const std::string& text, int& key, unsigned& shift) {
+  shift = 0;
+  std::string name = text;
+  for (;;) {
+    const size_t plus = name.find('+');
+    if (plus == std::string::npos || plus + 1 >= name.size()) break;
+    const std::string mod = name.substr(0, plus);
+    if (mod == "Ctrl") shift |= ssCtrl;
+    else if (mod == "Shift") shift |= ssShift;
+    else if (mod == "Alt") shift |= ssAlt;
+    else return false;
+    name = name.substr(plus + 1);
+  }
+  static const std::map<std::string, int> named = {
+      {"Escape", vk::Escape}, {"Esc", vk::Escape},     {"Enter", vk::Return},   {"Return", vk::Return},
+      {"Tab", vk::Tab},       {"Space", vk::Space},    {"Backspace", vk::Back}, {"Delete", vk::Delete},
+      {"Home", vk::Home},     {"End", vk::End},        {"Left", vk::Left},      {"Right", vk::Right},
+      {"Up", vk::Up},         {"Down", vk::Down},      {"PageUp", vk::PageUp},  {"PageDown", vk::PageDown}};
+  if (auto it = named.find(name); it != named.end()) {
+    key = it->second;
+    return true;
+  }
+  if (name.size() >= 2 && name[0] == 'F') {
+    int n = 0;
+    if (WholeNumber(name.substr(1), n) && n >= 1 && n <= 12) {
+      key = vk::F(n);
+      return true;
+    }
+  }
+  if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0]))) {
+    key = std::toupper(static_cast<unsigned char>(name[0]));
+    return true;
+  }
+  return false;
+}
+
+std::vector<TlvUiCommand> ReadUiScript(const std::string& file, std::string& error) {
+  std::vector<TlvUiCommand> commands;
+  std::ifstream in(file);
+  if (!in) {
+    error = file + ": cannot be read";
+    return {};
+  }
+  std::string raw;
+  int line = 0;
+  while (std::getline(in, raw)) {
+    ++line;
+    const std::string text = Trim(raw);
+    if (text.empty() || text[0] == '#') continue;
+    const std::string where = file + ":" + std::to_string(line) + ": ";
+    const size_t space = text.find(' ');
+    TlvUiCommand c;
+    c.Line = line;
+    c.Name = text.substr(0, space);
+    const std::string rest = space == std::string::npos ? std::string() : Trim(text.substr(space + 1));
+    int number = 0;
+    unsigned shift = 0;
+    if (c.Name == "expect-setting") {
+      size_t at = 0;
+      const std::string section = NextToken(rest, at), key = NextToken(rest, at);
+      const std::string value = at < rest.size() ? Trim(rest.substr(at)) : std::string();
+      if (section.empty() || key.empty()) {
+        error = where + "expect-setting wants SECTION KEY VALUE";
+        return {};
+      }
+      const bool quoted = value.size() >= 2 && value.front() == '"' && value.back() == '"';
+      c.Args = {section, key, quoted ? value.substr(1, value.size() - 2) : value};
+    } else if (c.Name == "wait-idle") {
+    } else if (c.Name == "key") {
+      if (!UiKeyByName(rest, number, shift)) {
+        error = where + "no key called \"" + rest + "\"";
+        return {};
+      }
+      c.Args = {rest};
+    } else if (c.Name == "wait" || c.Name == "wheel") {
+      if (!WholeNumber(rest, number) || (c.Name == "wait" && number < 0)) {
+        error = where + c.Name + " wants a whole number, not \"" + rest + "\"";
+        return {};
+      }
+      c.Args = {rest};
+    } else if (c.Name == "type" || c.Name == "click" || c.Name == "right-click" || c.Name == "screenshot" ||
+               c.Name == "expect-page") {
+      if (rest.empty() && c.Name != "type") {
+        error = where + c.Name + " wants a text";
+        return {};
+      }
+      c.Args = {rest};
+    } else {
+      error = where + "unknown command \"" + c.Name + "\"";
+      return {};
+    }
+    commands.push_back(std::move(c));
+  }
+  return commands;
+}
+
+TlvUiScript::TlvUiScript(std::string file, std::vector<TlvUiCommand> commands, TWorld world)
+    : File(std::move(file)), Commands(std::move(commands)), World(std::move(world)) {}
+
+int TlvUiScript::Fail(int code, const TlvUiCommand& c, const std::string& why) {
+  Message = File + ":" + std::to_string(c.Line) + ": " + why;
+  Result = code;
+  return code;
+}
+
+int TlvUiScript::Step() {
+  if (Result >= 0) return Result;
+  if (Next >= Commands.size()) return Result = 0;
+  const TlvUiCommand& c = Commands[Next];
+  if (Run(c)) {
+    ++Next;
+    Phase = 0;
+  }
+  return Result;
+}
+
+bool TlvUiScript::GlidePagePointer(int x, int y) {
+  const TGLNBCursor& cursor = World.Notebook->Cursor;
+  const int dx = x - cursor.PixelX, dy = y - cursor.PixelY;
+  if (std::abs(dx) <= 2 && std::abs(dy) <= 2) return true;
+  // 50 mouse pixels are one notebook unit, and the page is 512 pixels over 5 units.
+  auto mouse = [](int pagePixels, double perUnit) {
+    const int m = static_cast<int>(std::lrint(pagePixels * 50.0 / perUnit));
+    return std::clamp(m == 0 ? (pagePixels > 0 ? 1 : pagePixels < 0 ? -1 : 0) : m, -24, 24);
+  };
+  TlvEvent e;
+  e.Kind = TlvEvent::MouseMove;
+  e.DX = mouse(dx, TGLNBCursor::PageWidthPx / TGLNBCursor::SizeX);
+  e.DY = mouse(dy, TGLNBCursor::PageHeightPx / TGLNBCursor::SizeZ);
+  World.Send(e);
+  return false;
+}
+
+bool TlvUiScript::GlideArrow(float x, float z) {
+  const TGLArrow& arrow = *World.Table->Arrow;
+  // The arrow stops at the table's edge: when it no longer moves, it is as near as it gets.
+  const bool stuck = std::fabs(arrow.Position.X - LastArrowX) < 1e-4f && std::fabs(arrow.Position.Z - LastArrowZ) < 1e-4f;
+  StuckFrames = stuck ? StuckFrames + 1 : 0;
+  LastArrowX = arrow.Position.X;
+  LastArrowZ = arrow.Position.Z;
+  if (StuckFrames > 3) return true;
+  const TVector3 local = TurnYaw({(x - arrow.Position.X) * 20, 0, (z - arrow.Position.Z) * 20}, -arrow.Rotation.Y);
+  const int dx = std::clamp(static_cast<int>(std::lrint(local.X)), -20, 20);
+  const int dy = std::clamp(static_cast<int>(std::lrint(local.Z)), -20, 20);
+  if (dx == 0 && dy == 0) return true;
+  TlvEvent e;
+  e.Kind = TlvEvent::MouseMove;
+  e.DX = dx;
+  e.DY = dy;
+  World.Send(e);
+  return false;
+}
+
+bool TlvUiScript::Run(const TlvUiCommand& c) {
+  const std::string arg = c.Args.empty() ? std::string() : c.Args[0];
+  TGLNotebook* notebook = World.Notebook;
+  auto send = [&](TlvEvent::TKind kind, int key, unsigned shift = 0) {
+    TlvEvent e;
+    e.Kind = kind;
+    e.Key = key;
+    e.Shift = shift;
+    World.Send(e);
+  };
+  if (c.Name == "key") {
+    int key = 0;
+    unsigned shift = 0;
+    UiKeyByName(arg, key, shift);
+    send(TlvEvent::KeyDown, key, shift);
+    send(TlvEvent::KeyUp, key, shift);
+    return true;
+  }
+  if (c.Name == "type") {
+    TlvEvent e;
+    e.Kind = TlvEvent::TextInput;
+    e.Text = arg;
+    World.Send(e);
+    return true;
+  }
+  if (c.Name == "wheel") {
+    TlvEvent e;
+    e.Kind = TlvEvent::MouseWheel;
+    e.Y = std::stoi(arg);
+    World.Send(e);
+    return true;
+  }
+  if (c.Name == "wait") {
+    if (Phase++ == 0) FramesLeft = std::stoi(arg);
+    return FramesLeft-- <= 0;
+  }
+  if (c.Name == "wait-idle") {
+    if (World.Idle && World.Idle()) return true;
+    if (++Phase > kIdleWaitFrames) Fail(3, c, "the table did not come to rest");
+    return false;
+  }
+  if (c.Name == "screenshot") {
+    if (World.Screenshot) World.Screenshot(arg);
+    return true;
+  }
+  if (c.Name == "expect-page") {
+    if (notebook && (notebook->Moving || notebook->Cover.Animating) && Phase++ < kCaptionWaitFrames) return false;
+    const std::string shown = notebook && notebook->CurrentPage && !notebook->AtRest ? notebook->CurrentPage->Title()
+                                                                                      : std::string("(the notebook is closed)");
+    if (shown != arg) Fail(3, c, "expected the page \"" + arg + "\", the notebook shows \"" + shown + "\"");
+    return true;
+  }
+  if (c.Name == "expect-setting") {
+    std::string found = "(missing)";
+    if (World.Settings) {
+      try {
+        const TlvIniFile ini =
+            TlvIniFile::Load(World.Settings->UserFolder / "Quillmere Software" / "Glyphora3D.conf");
+        const TlvIniSection* section = ini.FindSection(c.Args[0]);
+        if (const TlvIniValue* v = section ? section->Find(c.Args[1]) : nullptr) found = v->Text;
+      } catch (const std::exception& e) {
+        found = e.what();
+      }
+    }
+    if (found != c.Args[2])
+      Fail(3, c, "expected [" + c.Args[0] + "] " + c.Args[1] + " = \"" + c.Args[2] + "\", found \"" + found + "\"");
+    return true;
+  }
+  // click and right-click
+  const int button = c.Name == "click" ? 1 : 2;
+  if (arg == "notebook") {
+    TGLArrow* arrow = World.Table ? World.Table->Arrow.get() : nullptr;
+    if (!arrow || !notebook) return Fail(2, c, "there is no notebook on the table") >= 0;
+    if (Phase == 0) {
+      if (!arrow->Enabled || !notebook->AtRest) {
+        if (++FramesLeft > kCaptionWaitFrames) Fail(2, c, "the notebook is not lying on the table");
+        return false;
+      }
+      FramesLeft = 0;
+      Phase = 1;
+    }
+    if (Phase == 1) {
+      if (!GlideArrow(TGLNotebook::RestPosition.X, TGLNotebook::RestPosition.Z)) return false;
+      Phase = 2;
+      return false;
+    }
+    send(TlvEvent::MouseDown, button);
+    send(TlvEvent::MouseUp, button);
+    return true;
+  }
+  const bool open = notebook && !notebook->AtRest && notebook->Cursor.Active && notebook->CurrentPage;
+  TlvGLGUI* control = open ? notebook->CurrentPage->FindCaption(arg) : nullptr;
+  if (!control) {
+    if (++Phase > kCaptionWaitFrames) {
+      const std::string where = open ? "on the page \"" + notebook->CurrentPage->Title() + "\"" : "(the notebook is not open)";
+      Fail(2, c, "no control \"" + arg + "\" " + where);
+    }
+    return false;
+  }
+  if (!GlidePagePointer(control->Left + control->Width / 2, control->Top + control->Height / 2)) return false;
+  send(TlvEvent::MouseDown, button);
+  send(TlvEvent::MouseUp, button);
+  return true;
+}
+
+}  // namespace glyphora

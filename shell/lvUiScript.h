@@ -1,0 +1,85 @@
+#pragma once
+// A line-based script that drives the program as a person would (--ui-script FILE), for
+// tests, demonstrations and checking a page by eye. One command a line; "#" starts a
+// comment line. Every input goes through the window system's event queue, the way the
+// mouse and keyboard come in.
+//
+//   key NAME              a key pressed and released: F1..F12, Escape, Enter, Tab, Space,
+//                         Backspace, Delete, Home, End, Left, Right, Up, Down, a letter or
+//                         digit; "Ctrl+", "Shift+", "Alt+" in front hold those down
+//   type TEXT             the text typed
+//   click TEXT            the page pointer glides to the visible control of the open
+//                         page whose caption (or text) is TEXT and clicks it; "click
+//                         notebook" glides the arrow to the notebook on the table
+//   right-click TEXT      the same with the right button
+//   wheel N               the wheel turned N steps (negative: towards the user)
+//   wait FRAMES           that many frames pass
+//   wait-idle             until nothing on the table moves
+//   screenshot FILE.png   the frame as drawn
+//   expect-page TITLE     the notebook is open on that page
+//   expect-setting SECTION KEY VALUE   the settings file holds that value (as written
+//                         after "type:"; SECTION and KEY may be quoted with "...")
+//
+// An unknown command stops at once (exit code 2, naming file and line); a caption that
+// is not on the page does too; an expectation that fails ends the program with exit
+// code 3 and a message naming the line. When the script ends, the program ends in order.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/lvEvents.h"
+
+namespace glyphora {
+
+class TGLNotebook;
+class TlvTableScene;
+struct TlvSettingsLocation;
+
+struct TlvUiCommand {
+  int Line = 0;
+  std::string Name;
+  std::vector<std::string> Args;  // the rest of the line: one argument, or three for expect-setting
+};
+
+// Reads the script; on a line it cannot take, Error says "FILE:LINE: why".
+std::vector<TlvUiCommand> ReadUiScript(const std::string& file, std::string& error);
+// The virtual key and shift state of a key name; false when there is no such key.
+bool UiKeyByName(const std::string& name, int& key, unsigned& shift);
+
+class TlvUiScript {
+ public:
+  struct TWorld {
+    TGLNotebook* Notebook = nullptr;
+    TlvTableScene* Table = nullptr;
+    const TlvSettingsLocation* Settings = nullptr;
+    std::function<void(const TlvEvent&)> Send;
+    std::function<void(const std::string& file)> Screenshot;  // the frame now drawn
+    std::function<bool()> Idle;                                 // nothing on the table moves
+  };
+
+  TlvUiScript(std::string file, std::vector<TlvUiCommand> commands, TWorld world);
+
+  // Once per drawn frame. Returns -1 while it runs; 0 when it has ended; 2 or 3 when a
+  // command failed (Message says why).
+  int Step();
+  std::string Message;
+
+ private:
+  bool Run(const TlvUiCommand& c);  // true when the command is done
+  bool GlidePagePointer(int x, int y);
+  bool GlideArrow(float x, float z);
+  int Fail(int code, const TlvUiCommand& c, const std::string& why);
+
+  std::string File;
+  std::vector<TlvUiCommand> Commands;
+  TWorld World;
+  size_t Next = 0;
+  int Phase = 0;       // the running command's progress
+  int FramesLeft = 0;
+  int Result = -1;
+  float LastArrowX = 0, LastArrowZ = 0;
+  int StuckFrames = 0;
+};
+
+}  // namespace glyphora
