@@ -142,6 +142,7 @@ class TfrmGLVexlet {
   void GameFrameEnd(double frameMs, bool computerMoved);
   void CreateNotebook();
   void StartScript();
+  void OpenNotebookAtStart();
   bool TableIdle() const;
   void LinkNotebook();
 

@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include "platform/lvSdlWindow.h"
+#include "platform/lvSettingsNames.h"
 #include "render/lvGLThread.h"
 #include <cstdio>
 
@@ -60,6 +61,15 @@ void TfrmGLVexlet::LinkNotebook() {
   TlvGameScene& scene = TableScene->Scene;
   scene.NotebookOutOfTheWay = [this] { return Notebook->OutOfTheWay(); };
   scene.ShowMainMenu = [this] { Notebook->ShowMainMenu(); };
+}
+
+// Where the introduction would end: the notebook comes up by itself when the settings
+// ask for it ("Intro open notebook", true until the first orderly exit).
+void TfrmGLVexlet::OpenNotebookAtStart() {
+  TlvRegistry reg(Context.Settings);
+  const bool open = !reg.OpenKey(settings::RootKey, false) ||
+                    reg.ReadBool(settings::IntroOpenNotebook, settings::IntroOpenNotebookDefault);
+  if (open) Notebook->OpenNotebook();
 }
 
 void TfrmGLVexlet::StartScript() {

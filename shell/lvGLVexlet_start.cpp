@@ -130,6 +130,8 @@ void TfrmGLVexlet::HandleDeferredStart() {
                                                       *Engine, DictionaryTitle);
            Session->SendInput = [this](const TlvEvent& e) { Queue.PushInput(e, Window->Id()); };
            Session->Start();
+         } else {
+           OpenNotebookAtStart();
          }
          StartScript();
        }},

@@ -8,38 +8,10 @@
 #include <sstream>
 
 #include "platform/lvImageFiles.h"
+#include "tests/shell/program_fixture.h"
 
 namespace glyphora {
 namespace {
-
-namespace fs = std::filesystem;
-
-class Program : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (./test.sh runs these under Xvfb)";
-    Dir = fs::temp_directory_path() / ("glyphora-run-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(Dir);
-    fs::create_directories(Dir);
-  }
-  void TearDown() override {
-    if (!Dir.empty()) fs::remove_all(Dir);
-  }
-  int Run(const std::string& args) {
-    std::string cmd = "XDG_CONFIG_HOME='" + Dir.string() + "/config' XDG_RUNTIME_DIR='" + Dir.string() + "' '" +
-                      GLYPHORA_PROGRAM + "' " + args + " > '" + (Dir / "out.txt").string() + "' 2>&1";
-    int status = std::system(cmd.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  std::string Read(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-  }
-  fs::path Dir;
-};
 
 TEST_F(Program, DrawsTheTableSceneAndRecordsTheOrderlyExit) {
   ASSERT_EQ(Run("--windowed 640x480 --frames 20 --fps 60 --screenshot '" + (Dir / "shot.png").string() + "'"), 0)

@@ -1,0 +1,72 @@
+// The notebook in the running program, driven by scripts of input as a person would
+// drive it (the pointer's steps, clicks and keys go through the window system's queue).
+#include "tests/shell/program_fixture.h"
+
+namespace glyphora {
+namespace {
+
+// On a first start the notebook comes up by itself; after an orderly exit it waits on
+// the table for a click.
+TEST_F(Program, TheNotebookOpensFromTheTableAndExitAsksBeforeItEndsTheProgramInOrder) {
+  EXPECT_EQ(RunScript("wait-idle\n"
+                      "expect-page MAIN MENU\n"
+                      "key Escape\n"
+                      "wait-idle\n"
+                      "click notebook\n"
+                      "wait-idle\n"
+                      "expect-page MAIN MENU\n"
+                      "click EXIT\n"
+                      "click NO\n"
+                      "expect-page MAIN MENU\n"
+                      "click EXIT\n"
+                      "key Escape\n"
+                      "expect-page MAIN MENU\n"
+                      "click INSTRUCTIONS\n"
+                      "expect-page INSTRUCTIONS\n"
+                      "click < Return\n"
+                      "click EXIT\n"
+                      "click YES\n"
+                      "wait 600\n"
+                      "expect-page never reached\n"),
+            0)
+      << Read(Dir / "out.txt");
+  EXPECT_NE(Settings().find("Intro open notebook = bool:0"), std::string::npos) << Settings();
+  EXPECT_EQ(RunScript("wait 20\nexpect-page (the notebook is closed)\n"), 0) << Read(Dir / "out.txt");
+}
+
+TEST_F(Program, EscapeAndARightClickSendTheNotebookBackAndF5BringsItAgain) {
+  EXPECT_EQ(RunScript("wait-idle\n"
+                      "key Escape\n"
+                      "wait-idle\n"
+                      "key F5\n"
+                      "wait-idle\n"
+                      "click SETTINGS\n"
+                      "expect-page SETTINGS\n"
+                      "key Escape\n"
+                      "wait-idle\n"
+                      "expect-page (the notebook is closed)\n"
+                      "key F5\n"
+                      "wait-idle\n"
+                      "expect-page MAIN MENU\n"
+                      "right-click SCORES\n"
+                      "wait-idle\n"
+                      "expect-page (the notebook is closed)\n"),
+            0)
+      << Read(Dir / "out.txt");
+}
+
+TEST_F(Program, AFailedExpectationEndsWithCodeThreeAndABadScriptWithCodeTwo) {
+  EXPECT_EQ(RunScript("wait-idle\nexpect-page SCORES\n"), 3);
+  EXPECT_NE(Read(Dir / "out.txt").find("script.txt:2: expected the page \"SCORES\""), std::string::npos)
+      << Read(Dir / "out.txt");
+  EXPECT_EQ(RunScript("key F5\nfly away\n"), 2);
+  EXPECT_NE(Read(Dir / "out.txt").find("script.txt:2: unknown command \"fly\""), std::string::npos)
+      << Read(Dir / "out.txt");
+  EXPECT_EQ(RunScript("key F5\nwait-idle\nclick NOTHING LIKE THIS\n"), 2);
+  EXPECT_NE(Read(Dir / "out.txt").find("no control \"NOTHING LIKE THIS\" on the page \"MAIN MENU\""),
+            std::string::npos)
+      << Read(Dir / "out.txt");
+}
+
+}  // namespace
+}  // namespace glyphora
