@@ -14,9 +14,9 @@ if [ ! -x build/Glyphora3D ]; then
   exit 0
 fi
 if [ -n "${DISPLAY:-}" ]; then
-  # Until the notebook's menu starts games, the game starts at once: you at seat 1
-  # against three computers (see --help for --seats and --edition).
-  exec build/Glyphora3D --new-game "$@"
+  # The notebook on the table holds the menus: START GAME plays with the seats of
+  # SETTINGS > PLAYER SETTINGS (you against three computers at first).
+  exec build/Glyphora3D "$@"
 fi
 mkdir -p build/demo
 # A computer-only game as fast as the machine draws, with a screenshot every 300 frames
