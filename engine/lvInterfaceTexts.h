@@ -1,7 +1,7 @@
 #pragma once
 // The built-in interface texts of the fourteen interface languages, in each language's
 // code page (1250 for PL, HU and CZ; 1251 for RU; 1253 for GR; 1252 for the others).
-// Text id = n + 1000 * language, n = 0..149; several lines are separated by "\n".
+// Text id = n + 1000 * language, n = 0..199 (150 and above are our own additions); several lines are separated by "\n".
 // The table is generated at build time from the UTF-8 sources resources/texts/XX.txt,
 // one "id<TAB>text" line per text, e.g.
 //   1040	MAIN MENU

@@ -4,7 +4,7 @@
 // Usage: glyphora_text_table_gen OUTPUT.cpp EN.txt FR.txt ... NO.txt   (languages 1..14)
 // Source lines: "id<TAB>text", "#" comment lines and empty lines. In the text "\n" is a
 // line break, "\t" a tab and "\\" a backslash. The id must be n + 1000 * language with
-// n in 0..149 (4..6 hold nothing). French, German and Spanish must hold every English id;
+// n in 0..199 (4..6 hold nothing). French, German and Spanish must hold every English id;
 // the other languages take the English text for the ids they leave out.
 #include <cstdio>
 #include <fstream>
@@ -68,10 +68,10 @@ std::map<int, std::string> ReadSource(const std::string& file, int language) {
       throw TSourceError(file, lineNo, "id \"" + line.substr(0, tab) + "\" is not a number");
     }
     const int n = id - 1000 * language;
-    if (n < 0 || n > 149) {
+    if (n < 0 || n > 199) {
       throw TSourceError(file, lineNo, "id " + std::to_string(id) + " is outside " +
                                            std::to_string(1000 * language) + ".." +
-                                           std::to_string(1000 * language + 149));
+                                           std::to_string(1000 * language + 199));
     }
     if (n >= 4 && n <= 6) throw TSourceError(file, lineNo, "ids n = 4..6 hold no text");
     if (texts.count(n)) throw TSourceError(file, lineNo, "id " + std::to_string(id) + " given twice");

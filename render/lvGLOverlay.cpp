@@ -37,12 +37,23 @@ void TGLOverlay::Draw(int x, int y, int windowWidth, int windowHeight) const {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_LIGHTING);
   glDisable(GL_CULL_FACE);
-  glEnable(GL_TEXTURE_2D);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  if (Backdrop) {
+    const int pad = std::max(8, H / 6);
+    glDisable(GL_TEXTURE_2D);
+    glColor4f(0, 0, 0, 0.6f * Opacity);
+    glBegin(GL_QUADS);
+    glVertex2i(x - 2 * pad, y - pad);
+    glVertex2i(x + W + 2 * pad, y - pad);
+    glVertex2i(x + W + 2 * pad, y + H + pad);
+    glVertex2i(x - 2 * pad, y + H + pad);
+    glEnd();
+  }
+  glEnable(GL_TEXTURE_2D);
   glBindTexture(GL_TEXTURE_2D, Texture);
   glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-  glColor4f(1, 1, 1, 1);
+  glColor4f(1, 1, 1, Opacity);
   const float s = static_cast<float>(W) / TexW, t = static_cast<float>(H) / TexH;
   glBegin(GL_QUADS);
   glTexCoord2f(0, 0); glVertex2i(x, y);

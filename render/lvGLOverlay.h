@@ -20,6 +20,8 @@ class TGLOverlay {
   // Draws the picture with its top-left corner at (x, y) of a window of that size.
   void Draw(int x, int y, int windowWidth, int windowHeight) const;
   int Width() const { return W; }
+  float Opacity = 1.0f;   // the whole picture's, 0..1
+  bool Backdrop = false;  // a dark translucent panel behind the picture, for reading over the scene
   int Height() const { return H; }
 
  private:

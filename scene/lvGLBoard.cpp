@@ -76,6 +76,13 @@ bool TGLBoard::AcceptsDrop(const TTile& tile) const {
   return true;
 }
 
+int TGLBoard::DropTarget(const TTile& tile) const {
+  if (!AcceptsDrop(tile)) return -1;
+  const int square = SquareAt(tile.Position);
+  if (square < 0 || Tiles[square] || Board.GetPremium(square / kBoardSize, square % kBoardSize) == '#') return -1;
+  return square;
+}
+
 void TGLBoard::DropTile(TTile* tile) {
   if (!tile) return;
   const int square = SquareAt(tile->Position);

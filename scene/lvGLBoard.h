@@ -40,6 +40,10 @@ class TGLBoard : public TGLTileOwner, public TlvPlacementGrid {
   void PlaceTileAnimated(int row, int col, TTile* tile);
   // Whether a carried tile may be dropped: a rack tile only while its seat is to move.
   bool AcceptsDrop(const TTile& tile) const;
+  // The square a carried tile would land on if let go now (the rounding of DropTile),
+  // or -1 when it would not land: off the board, over a tile or a hole, or not its turn.
+  int DropTarget(const TTile& tile) const;
+  void DrawDropTarget(int square) const;
   void DropTile(TTile* tile);
   TTile* TakeTile(int row, int col);
   void RemoveTile(TTile* tile) override;

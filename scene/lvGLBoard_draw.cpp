@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "scene/lvGLBoard.h"
+#include "scene/lvGLArrow.h"
 #include "scene/lvGLPicking.h"
 #include "scene/lvGameScene.h"
 
@@ -26,6 +27,39 @@ void TGLBoard::StepLift() {
   Position.Y = h > 1 ? 1 : h;
 }
 
+// A soft golden glow on the square a carried tile would land on, with a brighter rim.
+void TGLBoard::DrawDropTarget(int square) const {
+  if (square < 0) return;
+  const TVector3 at = SquarePosition(square);
+  const float y = 0.31f, inner = 0.42f, outer = 0.5f;
+  glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_LIGHTING);
+  glDisable(GL_TEXTURE_2D);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glBegin(GL_QUADS);
+  glColor4ub(255, 214, 90, 90);
+  glVertex3f(at.X - inner, y, at.Z - inner);
+  glVertex3f(at.X - inner, y, at.Z + inner);
+  glVertex3f(at.X + inner, y, at.Z + inner);
+  glVertex3f(at.X + inner, y, at.Z - inner);
+  glEnd();
+  // The rim: four bands from the inner square out to the square's edge, fading outwards.
+  const float corners[4][2] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
+  glBegin(GL_QUAD_STRIP);
+  for (int i = 0; i <= 4; ++i) {
+    const float* c = corners[i % 4];
+    glColor4ub(255, 200, 60, 230);
+    glVertex3f(at.X + c[0] * inner, y, at.Z + c[1] * inner);
+    glColor4ub(255, 200, 60, 0);
+    glVertex3f(at.X + c[0] * outer, y, at.Z + c[1] * outer);
+  }
+  glEnd();
+  glPopAttrib();
+}
+
 void TGLBoard::Draw(bool picking) {
   Picking = picking;
   if (!Visible || (Moving && picking)) return;
@@ -39,6 +73,7 @@ void TGLBoard::Draw(bool picking) {
   } else if (DrawList) {
     glCallList(DrawList);
   }
+  if (!picking && Scene.Arrow && Scene.Arrow->Carried) DrawDropTarget(DropTarget(*Scene.Arrow->Carried));
   for (int square = 0; square < kBoardSquares; ++square) {
     TTile* tile = Tiles[square];
     if (!tile || tile->Hidden) continue;

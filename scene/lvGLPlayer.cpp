@@ -1,5 +1,7 @@
 #include "scene/lvGLPlayer.h"
 
+#include "game/lvPlacementReason.h"
+
 #include <stdexcept>
 
 #include "engine/lvLanguageManager.h"
@@ -51,7 +53,13 @@ void TGLPlayer::ResetScore() {
   ScorelessTurns = 0;
   WentOut = false;
   ExchangeMode = false;
+  Rack.SetScore(EnginePlayer.Total);
   if (OnScoreAdjusted) OnScoreAdjusted(*this);
+}
+
+void TGLPlayer::MoveMade() {
+  Rack.SetScore(EnginePlayer.Total);
+  if (OnMoveMade) OnMoveMade(*this);
 }
 
 void TGLPlayer::PlayIfComputer() {
@@ -101,6 +109,10 @@ bool TGLPlayer::CommitHumanMove() {
   };
   std::vector<std::pair<int, int>> blanks;
   LastCheck = ValidatePlacement(*Scene.Board, Scene.Board->Board, engine.Tools, LastWord, blanks);
+  // A placement refused for its shape says why; the tiles stay where they are.
+  const TlvRefusalReason reason = ExplainRefusal(*Scene.Board, LastCheck);
+  if (reason != TlvRefusalReason::None && Scene.ShowMessage)
+    Scene.ShowMessage(Scene.Language.LoadTextUtf8(RefusalText(reason)));
   bool blankEntry = false;
   if (LastCheck == TlvPlacementResult::NeedsBlankNames && Scene.BlankEntry) {
     Scene.BlankEntry->Clear();

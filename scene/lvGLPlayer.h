@@ -31,6 +31,8 @@ class TGLPlayer {
   void ApplyConcealment();
   void SetTurn(bool value);
   void ResetScore();
+  // The back plate shows the running total, then the seat's listeners hear of it.
+  void MoveMade();
   void PlayIfComputer();
   void ComputerMove();
   bool CommitHumanMove();

@@ -1,7 +1,9 @@
 #include "scene/lvGLPlayers.h"
 
+#include <climits>
 #include <ctime>
 
+#include "engine/lvLanguageManager.h"
 #include "render/lvGLCamera.h"
 #include "scene/lvGLBoard.h"
 #include "scene/lvGLStateEngine.h"
@@ -146,7 +148,7 @@ void TGLPlayers::OnRackButton(TGLRack& rack, int button) {
 }
 
 void TGLPlayers::EndTurn(TGLPlayer& player) {
-  if (player.OnMoveMade) player.OnMoveMade(player);
+  player.MoveMade();
   player.SetTurn(false);
   if (!CheckGameOver(player)) {
     if (Scene.State) Scene.State->State = gsAfterMove;
@@ -155,6 +157,7 @@ void TGLPlayers::EndTurn(TGLPlayer& player) {
   if (Scene.State) Scene.State->Start(false);
   GameRunning = false;
   if (Scene.Tiles) Scene.Tiles->ShowAllFaces();
+  if (Scene.ShowMessage) Scene.ShowMessage(GameOverText());
   if (Scene.ShowMainMenu) Scene.ShowMainMenu();
   if (OnGameEnd) OnGameEnd(*this);
 }
@@ -179,13 +182,41 @@ bool TGLPlayers::CheckGameOver(TGLPlayer& player) {
     if (c != 0) q->EnginePlayer.AddScoreEntry(rackLetters, -c);
     letters += rackLetters;
     sum += c;
-    if (q->OnMoveMade) q->OnMoveMade(*q);
+    q->MoveMade();
   }
   if (player.WentOut) {
     if (sum != 0) player.EnginePlayer.AddScoreEntry(letters, sum);
-    if (player.OnMoveMade) player.OnMoveMade(player);
+    player.MoveMade();
   }
   return true;
+}
+
+std::string TGLPlayers::GameOverText() const {
+  const TlvLanguageManager& language = Scene.Language;
+  auto fill = [](std::string text, const std::string& first, const std::string& second) {
+    if (const size_t at = text.find("%1"); at != std::string::npos) text.replace(at, 2, first);
+    if (const size_t at = text.find("%2"); at != std::string::npos) text.replace(at, 2, second);
+    return text;
+  };
+  int best = INT32_MIN, winners = 0;
+  const TGLPlayer* winner = nullptr;
+  std::string scores;
+  for (const auto& seat : Seats) {
+    if (!seat->Playing) continue;
+    const int total = seat->EnginePlayer.Total;
+    if (total > best) {
+      best = total;
+      winners = 1;
+      winner = seat.get();
+    } else if (total == best) {
+      ++winners;
+    }
+    scores += (scores.empty() ? "" : "    ") + seat->Name + "  " + std::to_string(total);
+  }
+  if (!winner) return language.LoadTextUtf8(155);
+  const std::string headline = winners == 1 ? fill(language.LoadTextUtf8(156), winner->Name, std::to_string(best))
+                                            : fill(language.LoadTextUtf8(157), std::to_string(best), "");
+  return language.LoadTextUtf8(155) + "\n" + headline + "\n" + scores;
 }
 
 void TGLPlayers::DrawRacks(bool picking) {

@@ -39,6 +39,9 @@ class TGLPlayers {
   void EndTurn(TGLPlayer& player);
   bool CheckGameOver(TGLPlayer& player);
   void DrawRacks(bool picking);
+  // The end of a game in the interface language: "GAME OVER", the winner (or a shared
+  // win) with the points, then every playing seat's name and total on one line.
+  std::string GameOverText() const;
 
   int32_t Current = 1;
   bool GameRunning = false;

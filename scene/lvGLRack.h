@@ -53,6 +53,8 @@ class TGLRack : public TGLTileOwner {
   // Look.
   void SetActive(bool value);
   void SetName(const std::string& nameUtf8);
+  // The seat's score beside its name on the back plate (-1: none shown).
+  void SetScore(int score);
   void ShowClock(const std::string& text);
   void SetClockVisible(bool value);
   // One frame's countdown, pending computer exchange and release of waiting tiles.
@@ -84,7 +86,9 @@ class TGLRack : public TGLTileOwner {
   TlvBitmap Plate{256, 32, 24};
   // Repaints part of the plate and uploads it (set by the scene; none in tests).
   std::function<void(TGLRack& rack)> OnPlateChanged;
-  std::function<void(TlvBitmap& plate, const std::string& nameUtf8)> PaintName;
+  std::function<void(TlvBitmap& plate, const std::string& nameUtf8, int score)> PaintName;
+  std::string NameText;
+  int ShownScore = -1;
   std::function<void(TlvBitmap& plate, const std::string& text)> PaintClock;
   std::function<void(TlvBitmap& plate, bool active)> PaintButtons;
 

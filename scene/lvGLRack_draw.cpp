@@ -32,7 +32,15 @@ void TGLRack::SetActive(bool value) {
 }
 
 void TGLRack::SetName(const std::string& nameUtf8) {
-  if (PaintName) PaintName(Plate, nameUtf8);
+  NameText = nameUtf8;
+  if (PaintName) PaintName(Plate, NameText, ShownScore);
+  if (OnPlateChanged) OnPlateChanged(*this);
+}
+
+void TGLRack::SetScore(int score) {
+  if (score == ShownScore) return;
+  ShownScore = score;
+  if (PaintName) PaintName(Plate, NameText, ShownScore);
   if (OnPlateChanged) OnPlateChanged(*this);
 }
 

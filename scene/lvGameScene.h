@@ -58,6 +58,9 @@ struct TlvGameScene {
   std::function<bool()> BookOutOfTheWay;
   // Brings the notebook up at its main menu at the end of a game (later part).
   std::function<void()> ShowMainMenu;
+  // A short message over the scene, one or more lines (a refused move's reason, the end
+  // of a game); it fades after a few seconds or at the next press of a key or button.
+  std::function<void(const std::string& utf8)> ShowMessage;
   // A word the dictionary lacks (the book opens at it once it exists).
   std::function<void(const std::string& wordUtf8)> OnMissingWord;
   // Sound effects at a scene position: "TileOnBoard", "TileInRack", "TileInBox",

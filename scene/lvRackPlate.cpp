@@ -32,11 +32,34 @@ TlvBitmap BlankRackPlate() {
   return plate;
 }
 
-void DrawNamePlate(TlvBitmap& plate, TlvFontRenderer& fonts, const std::string& nameUtf8) {
+void DrawNamePlate(TlvBitmap& plate, TlvFontRenderer& fonts, const std::string& nameUtf8, int score) {
   assert(plate.Width() == kPlateWidth && plate.Height() == kPlateHeight && "use BlankRackPlate() for the plate");
+  const TlvFontSpec font{"Arial", -18, false};
+  int nameWidth = kNameWidth;
+  TlvBitmap scoreArea;
+  if (score >= 0) {
+    const std::string text = std::to_string(score);
+    int w = 0, h = 0;
+    fonts.Measure(font, text, w, h);
+    scoreArea = TlvBitmap(std::max(1, w), kPlateHeight, plate.BitsPerPixel());
+    scoreArea.Fill(0, 0, 0);
+    fonts.DrawLine(scoreArea, font, 0, 6, text, 224, 208, 160);
+    nameWidth = std::max(0, kNameWidth - w - 6);
+  }
   TlvBitmap area(kNameWidth, kPlateHeight, plate.BitsPerPixel());
   area.Fill(0, 0, 0);
-  fonts.DrawLine(area, TlvFontSpec{"Arial", -18, false}, 0, 6, nameUtf8, 192, 192, 192);
+  if (nameWidth > 0) {
+    TlvBitmap name(nameWidth, kPlateHeight, plate.BitsPerPixel());
+    name.Fill(0, 0, 0);
+    fonts.DrawLine(name, font, 0, 6, nameUtf8, 192, 192, 192);
+    for (int y = 0; y < kPlateHeight; ++y) std::copy_n(name.Row(y), nameWidth * name.BytesPerPixel(), area.Row(y));
+  }
+  if (!scoreArea.Empty()) {
+    const int x = kNameWidth - scoreArea.Width();
+    for (int y = 0; y < kPlateHeight; ++y)
+      std::copy_n(scoreArea.Row(y), std::min(scoreArea.Width(), kNameWidth) * scoreArea.BytesPerPixel(),
+                  area.Pixel(std::max(0, x), y));
+  }
   const int n = plate.BytesPerPixel();
   for (int y = 0; y < kPlateHeight; ++y) std::copy_n(area.Row(y), kNameWidth * n, plate.Pixel(kNameX, y));
 }

@@ -21,8 +21,10 @@ inline constexpr int kButtonPlateX = 151, kButtonPlateWidth = 33, kButtonPlateSt
 // A black 256 x 32 plate.
 TlvBitmap BlankRackPlate();
 
-// Clears the name area and writes the name at (0, 6) within it, cut at its edges.
-void DrawNamePlate(TlvBitmap& plate, TlvFontRenderer& fonts, const std::string& nameUtf8);
+// Clears the name area and writes the name at (0, 6) within it, cut at its edges. With a
+// score (>= 0) the score stands at the area's right end in the same lettering and the
+// name is cut 6 pixels before it: "Alice      87".
+void DrawNamePlate(TlvBitmap& plate, TlvFontRenderer& fonts, const std::string& nameUtf8, int score = -1);
 
 // text "hh:mm:ss" or empty (clears the area to black). clockFont is the decoded
 // "ClockFont" bitmap: glyphs 5 x 11 in rows 0..10, a dark zero at x 0 (used for a

@@ -97,7 +97,9 @@ void TlvTableScene::CreatePlayers(const std::string& playerText) {
     TGLRack& rack = Players->PlayerAt(seat).Rack;
     rack.PlateTexture = PlateTextures[seat - 1];
     rack.Plate = BlankRackPlate();
-    rack.PaintName = [this](TlvBitmap& plate, const std::string& name) { DrawNamePlate(plate, Fonts, name); };
+    rack.PaintName = [this](TlvBitmap& plate, const std::string& name, int score) {
+      DrawNamePlate(plate, Fonts, name, score);
+    };
     rack.PaintClock = [this](TlvBitmap& plate, const std::string& text) { DrawClock(plate, ClockFont, text); };
     rack.PaintButtons = [](TlvBitmap& plate, bool active) { DrawButtonPlates(plate, active); };
     rack.OnPlateChanged = [](TGLRack& r) { UploadTexture(r.Plate, r.PlateTexture, false, false); };

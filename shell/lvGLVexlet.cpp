@@ -121,14 +121,18 @@ void TfrmGLVexlet::Dispatch(const TlvEvent& e) {
     case TlvEvent::KeyDown: {
       // The enabled hook hears a key first; what it leaves goes on to the window.
       if (!Active) break;
+      DismissCaption();
       int left = e.Key;
       if (TableScene) TableScene->InputHub.Dispatch(e, &left);
       if (left != 0) FormKeyDown(left, e.Shift);
       break;
     }
+    case TlvEvent::MouseDown:
+      DismissCaption();
+      if (Active && TableScene) TableScene->InputHub.Dispatch(e);
+      break;
     case TlvEvent::KeyUp:
     case TlvEvent::TextInput:
-    case TlvEvent::MouseDown:
     case TlvEvent::MouseUp:
     case TlvEvent::MouseMove:
     case TlvEvent::MouseWheel:

@@ -120,6 +120,8 @@ class TfrmGLVexlet {
   std::unique_ptr<TlvGameSession> Session;
   std::unique_ptr<TGLOverlay> Caption;  // a short message over the scene
   long CaptionFrames = 0;
+  static constexpr long kCaptionFrames = 150, kCaptionFadeFrames = 30;
+  bool MainMenuPending = false;  // a game has ended: the notebook comes once its end is told
   bool EndPending = false;  // an automated game has ended: one more frame, then close
 
   // Run statistics for --stats.
@@ -139,6 +141,7 @@ class TfrmGLVexlet {
   void SelectDictionary();
   void ShowCaption(const std::string& text);
   void DrawCaption();
+  void DismissCaption();  // the next key or button press fades the message out
   void GameFrameEnd(double frameMs, bool computerMoved);
   void CreateNotebook();
   void StartScript();

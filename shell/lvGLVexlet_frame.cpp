@@ -3,6 +3,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -95,6 +96,11 @@ void TfrmGLVexlet::RenderFrame() {
     }
     Window->SwapBuffers();
     if (Context.Options.Stats) LastFrameCpuMs = ProcessCpuMs();
+    if (MainMenuPending && CaptionFrames <= 0) {
+      // The end of a game has been told: the notebook comes up on its main menu.
+      MainMenuPending = false;
+      Notebook->ShowMainMenu();
+    }
     Stage = 13;
     if (o.FailAtFrame > 0 && FramesDrawn == o.FailAtFrame)
       throw std::runtime_error("frame failure requested at frame " + std::to_string(FramesDrawn));
@@ -128,16 +134,45 @@ void TfrmGLVexlet::GameFrameEnd(double frameMs, bool computerMoved) {
 void TfrmGLVexlet::ShowCaption(const std::string& text) {
   if (!Fonts || !Window) return;
   if (!Caption) Caption = std::make_unique<TGLOverlay>();
-  TlvFontSpec font{"Arial", MulDiv(-32, Window->ClientWidth(), 1024), true, false};
-  Caption->SetPicture(Fonts->RenderLine(font, text));
-  CaptionFrames = 120;
+  // Lines stacked and centred; the first one a little larger when there are several.
+  std::vector<TlvBitmap> lines;
+  size_t start = 0;
+  for (;;) {
+    const size_t end = text.find('\n', start);
+    const std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    const int size = lines.empty() && end != std::string::npos ? -36 : -28;
+    lines.push_back(Fonts->RenderLine({"Arial", MulDiv(size, Window->ClientWidth(), 1024), true, false}, line));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  int width = 1, height = 0;
+  for (const TlvBitmap& b : lines) {
+    width = std::max(width, b.Width());
+    height += b.Height();
+  }
+  TlvBitmap picture(width, std::max(1, height), 24);
+  picture.Fill(0, 0, 0);
+  int y = 0;
+  for (const TlvBitmap& b : lines) {
+    const int x = (width - b.Width()) / 2;
+    for (int row = 0; row < b.Height(); ++row) std::copy_n(b.Row(row), b.Width() * 3, picture.Pixel(x, y + row));
+    y += b.Height();
+  }
+  Caption->SetPicture(picture);
+  Caption->Backdrop = true;
+  CaptionFrames = kCaptionFrames;
 }
 
 void TfrmGLVexlet::DrawCaption() {
   if (!Caption || CaptionFrames <= 0) return;
   --CaptionFrames;
+  Caption->Opacity = std::min(1.0f, CaptionFrames / static_cast<float>(kCaptionFadeFrames));
   const int w = Window->ClientWidth(), h = Window->ClientHeight();
-  Caption->Draw((w - Caption->Width()) / 2, h / 3, w, h);
+  Caption->Draw((w - Caption->Width()) / 2, h / 3 - Caption->Height() / 2, w, h);
+}
+
+void TfrmGLVexlet::DismissCaption() {
+  if (CaptionFrames > kCaptionFadeFrames / 3) CaptionFrames = kCaptionFadeFrames / 3;
 }
 
 void TfrmGLVexlet::SlowFrameGuard() {

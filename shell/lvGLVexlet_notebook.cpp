@@ -60,7 +60,8 @@ void TfrmGLVexlet::LinkNotebook() {
   };
   TlvGameScene& scene = TableScene->Scene;
   scene.NotebookOutOfTheWay = [this] { return Notebook->OutOfTheWay(); };
-  scene.ShowMainMenu = [this] { Notebook->ShowMainMenu(); };
+  scene.ShowMainMenu = [this] { MainMenuPending = true; };
+  scene.ShowMessage = [this](const std::string& text) { ShowCaption(text); };
 }
 
 // Where the introduction would end: the notebook comes up by itself when the settings

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/lvPlacement.h"
+#include "game/lvPlacementReason.h"
 #include "tests/lexicon/lexicon_fixture.h"
 
 namespace glyphora {
@@ -101,6 +102,31 @@ TEST_F(Placement, AWordOutsideTheDictionaryIsReported) {
   EXPECT_EQ(Check(Rows({{7, "......+T+A+C......."}})), TlvPlacementResult::NotAWord);
   EXPECT_EQ(Missing, "tac");
   EXPECT_FALSE(Record.Connected);
+}
+
+// Each refusal is told apart, for the person who made it.
+TEST_F(Placement, ARefusedPlacementSaysWhy) {
+  struct Case {
+    std::vector<std::string> Rows;
+    TlvPlacementResult Result;
+    TlvRefusalReason Reason;
+    int Text;
+  } cases[] = {
+      {Rows({{7, ".......+C......."}, {8, "........+A......"}}), TlvPlacementResult::NotInOneLine,
+       TlvRefusalReason::NotInLine, 150},
+      {Rows({{7, ".......+C.+A+T..."}}), TlvPlacementResult::NotInOneLine, TlvRefusalReason::Gap, 151},
+      {Rows({{2, "..+C+A+T........"}}), TlvPlacementResult::NotConnected, TlvRefusalReason::FirstNotOnStart, 152},
+      {Rows({{2, "..+C+A+T........"}, {7, ".......A......."}}), TlvPlacementResult::NotConnected,
+       TlvRefusalReason::Touching, 153},
+      {Rows({{7, ".......+A......."}}), TlvPlacementResult::TooShort, TlvRefusalReason::OneLetter, 154},
+  };
+  for (const auto& c : cases) {
+    const Grid grid(c.Rows);
+    ASSERT_EQ(ValidatePlacement(grid, Board, Tools, Record, Blanks), c.Result) << c.Text;
+    EXPECT_EQ(ExplainRefusal(grid, c.Result), c.Reason) << c.Text;
+    EXPECT_EQ(RefusalText(ExplainRefusal(grid, c.Result)), c.Text);
+  }
+  EXPECT_EQ(ExplainRefusal(Grid(Rows({{7, "......+C+A+T......"}})), TlvPlacementResult::Accepted), TlvRefusalReason::None);
 }
 
 }  // namespace
