@@ -49,6 +49,8 @@ class TlvVideoModeManager {
   void SetDisplayMode(const TlvVideoDeviceMode* mode, bool tentative);
   void RestoreDesktop();
   void SetGamma(int red, int green, int blue);
+  // The stored mode and gammas back in force; a stored gamma outside 0..15 counts as
+  // the nearest end of that range (and is reported).
   void ApplySettings();
   // Writes the screen size and the three gammas, creating the key.
   void SaveSettings();
