@@ -43,6 +43,8 @@ class TlvVideoModeManager {
   std::string ModeText(int index) const;              // empty when out of range
   int FindMode(int width, int height) const;          // -1 when none
   int CurrentModeIndex();
+  // The screen's mode now.
+  TlvDisplayMode ScreenMode() { return Display.CurrentMode(); }
 
   void SetFullScreen(bool value);
   void PlaceWindow(int width, int height);
