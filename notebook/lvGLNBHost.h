@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "render/lvGLVector.h"
+
 namespace glyphora {
 
 struct TlvGameScene;
@@ -41,6 +43,16 @@ struct TlvNotebookHost {
   bool SoundAvailable = false;
   std::function<void(int volume)> SetMusicVolume;
   std::function<void(int volume)> SetEffectsVolume;
+  std::function<bool()> IsMusicPlaying;
+  // Plays a music resource ("Intro"), then goes on with the play list.
+  std::function<void(const std::string& name)> PlayResource;
+  // Effect 1 is "TileOnBoard"; at a scene position.
+  std::function<void(int effect, const TVector3& at)> PlayEffect;
+  // The play list: its length, the track playing (0-based), its file, and a change.
+  std::function<int()> TrackCount;
+  std::function<int()> TrackIndex;
+  std::function<std::string()> TrackCaption;  // e.g. "Music/Evening Tide.mp3"
+  std::function<void(int index)> PlayTrack;
 };
 
 }  // namespace glyphora

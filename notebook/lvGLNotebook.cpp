@@ -65,6 +65,7 @@ TGLNotebook::TGLNotebook(TlvGLNBEnvironment& env, TlvNotebookHost& host, TlvInpu
   };
   PlayerSettings->OnReturn = [this](TlvGLGUI&) { ShowPage(*SettingsMenu); };
   VideoAudio->OnReturn = [this](TlvGLGUI&) { ShowPage(*SettingsMenu); };
+  VideoAudio->NotebookPosition = [this] { return Position; };
   Options->OnReturn = [this](TlvGLGUI&) { ShowPage(*SettingsMenu); };
   if (DebugPage) DebugPage->OnReturn = [this](TlvGLGUI&) { ShowPage(*SettingsMenu); };
   AboutPage->OnReturn = [this](TlvGLGUI&) { ShowPage(*MainMenu); };

@@ -33,6 +33,9 @@ class TlvFontRenderer {
   // The file of an installed family of exactly that name (the weight nearest to regular
   // or bold), or "" when no such family is installed (no substitute is taken).
   static std::string FindExactFontFile(const std::string& family, bool bold);
+  // The installed family fontconfig draws for that name, e.g. "Liberation Sans" for
+  // "Arial" where that is the metric-compatible face; "" when none.
+  static std::string MatchFamily(const std::string& family);
   // The sorted names of the installed scalable families that write Latin text.
   static std::vector<std::string> ListFamilies();
 

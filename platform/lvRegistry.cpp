@@ -127,6 +127,22 @@ int TlvRegistry::ReadInteger(const std::string& name, int def) const {
   return static_cast<int>(std::stoll(v->Text));
 }
 
+int TlvRegistry::ReadInteger(const std::string& name, int def, int low, int high) const {
+  const int value = ReadInteger(name, def);
+  if (value >= low && value <= high) return value;
+  const int nearest = value < low ? low : high;
+  ReportValue(name, "outside " + std::to_string(low) + ".." + std::to_string(high) + "; " + std::to_string(nearest) +
+                        " is used");
+  return nearest;
+}
+
+void TlvRegistry::ReportValue(const std::string& name, const std::string& why) const {
+  const TlvIniValue* v = Lookup(name);
+  if (!v) return;
+  Report(File.string() + ": key \"" + KeyPath + "\" value \"" + v->Name + "\" is " + TlvIniFile::TypeName(v->Type) +
+         ":" + v->Text + ", " + why);
+}
+
 std::string TlvRegistry::ReadString(const std::string& name, const std::string& def) const {
   const TlvIniValue* v = Lookup(name);
   if (!v) return def;

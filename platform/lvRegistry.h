@@ -74,6 +74,13 @@ class TlvRegistry {
   bool ReadBool(const std::string& name, bool def) const;
   int ReadInteger(const std::string& name, int def) const;
   std::string ReadString(const std::string& name, const std::string& def) const;
+  // An integer that must lie in low..high: a stored value outside it gives the nearest
+  // end of the range and is reported (a gamma of 99 in 0..15 reads as 15).
+  int ReadInteger(const std::string& name, int def, int low, int high) const;
+  // Reports, once, that the stored value cannot be used as it is; why says what is used
+  // instead, e.g. "not an installed font; \"Liberation Sans\" is used". Nothing when
+  // the value is missing.
+  void ReportValue(const std::string& name, const std::string& why) const;
 
   // Each write re-reads the file and replaces it atomically with the new value in it,
   // so two registry objects on one file do not undo each other's writes. A write that

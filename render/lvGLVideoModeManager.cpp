@@ -128,9 +128,9 @@ void TlvVideoModeManager::ApplySettings() {
     if (reg.OpenKey(settings::VideoAudioKey, false)) {
       width = reg.ReadInteger(settings::VideoWidth, width);
       height = reg.ReadInteger(settings::VideoHeight, height);
-      red = reg.ReadInteger(settings::GammaRed, red);
-      green = reg.ReadInteger(settings::GammaGreen, green);
-      blue = reg.ReadInteger(settings::GammaBlue, blue);
+      red = reg.ReadInteger(settings::GammaRed, red, 0, 15);
+      green = reg.ReadInteger(settings::GammaGreen, green, 0, 15);
+      blue = reg.ReadInteger(settings::GammaBlue, blue, 0, 15);
     }
   }
   GammaRed = red;

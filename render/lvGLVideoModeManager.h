@@ -43,12 +43,16 @@ class TlvVideoModeManager {
   std::string ModeText(int index) const;              // empty when out of range
   int FindMode(int width, int height) const;          // -1 when none
   int CurrentModeIndex();
+  // The screen's mode now.
+  TlvDisplayMode ScreenMode() { return Display.CurrentMode(); }
 
   void SetFullScreen(bool value);
   void PlaceWindow(int width, int height);
   void SetDisplayMode(const TlvVideoDeviceMode* mode, bool tentative);
   void RestoreDesktop();
   void SetGamma(int red, int green, int blue);
+  // The stored mode and gammas back in force; a stored gamma outside 0..15 counts as
+  // the nearest end of that range (and is reported).
   void ApplySettings();
   // Writes the screen size and the three gammas, creating the key.
   void SaveSettings();

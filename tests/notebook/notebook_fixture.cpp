@@ -1,5 +1,7 @@
 #include "tests/notebook/notebook_fixture.h"
 
+#include <filesystem>
+
 #include "platform/lvEvents.h"
 #include "platform/lvIniFile.h"
 #include "resources/GameResources.h"
@@ -20,6 +22,7 @@ NotebookRig::NotebookRig(int interfaceLanguage)
     : Language(LanguageOf(interfaceLanguage)), Resources(GameResources()) {
   Settings.UserFolder = Dir.Path / "config";
   Settings.MachineFolder = Dir.Path / "machine";
+  Settings.Notices->Sink = [this](const std::string& line) { Told.push_back(line); };
   Fonts = std::make_unique<TlvGLNBFontUtils>(Renderer, Resources, GLYPHORA_DATA_ROOT);
   Env = std::make_unique<TlvGLNBEnvironment>(TlvGLNBEnvironment{*Fonts, Language, Settings});
 }
@@ -71,6 +74,12 @@ void NotebookRig::Type(TlvGLNBPage& page, const std::string& text) {
   std::string left = text;
   for (TlvGLGUI* c : page.Controls.Items)
     if (!left.empty()) c->KeyPress(left);
+}
+
+void NotebookRig::StoreSettings(const std::string& text) const {
+  const auto file = Settings.UserFolder / "Quillmere Software" / "Glyphora3D.conf";
+  std::filesystem::create_directories(file.parent_path());
+  WriteFile(file.string(), text);
 }
 
 std::string NotebookRig::Value(const std::string& section, const std::string& name) const {

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/lvLanguageManager.h"
 #include "notebook/lvGLNBFontUtils.h"
@@ -34,6 +35,8 @@ struct NotebookRig {
   void Type(TlvGLNBPage& page, const std::string& text);
   // The settings file's value, "" when missing (e.g. Value("Player2", "Computer")).
   std::string Value(const std::string& section, const std::string& name) const;
+  // Replaces the settings file, e.g. "[Glyphora3D]\nShow watch = bool:0\n".
+  void StoreSettings(const std::string& text) const;
 
   TempDir Dir;
   TlvSettingsLocation Settings;
@@ -42,6 +45,7 @@ struct NotebookRig {
   TlvResources Resources;
   std::unique_ptr<TlvGLNBFontUtils> Fonts;
   std::unique_ptr<TlvGLNBEnvironment> Env;
+  std::vector<std::string> Told;  // what the settings reported (instead of stderr)
   TlvBitmap PageImage;  // what the shown page painted
   int Paints = 0;       // bitmaps handed over since the page was shown
 };

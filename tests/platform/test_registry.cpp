@@ -103,6 +103,36 @@ TEST_F(RegistryTest, WrongTypeGivesTheDefaultAndNamesFileKeyAndValueOnce) {
   EXPECT_EQ(Told.size(), 2u);
 }
 
+TEST_F(RegistryTest, ARangedIntegerOutsideItsRangeGivesTheNearestEndAndIsTold) {
+  WriteAll(UserFile(), "[Video Audio]\nGamma red = int:99\nGamma green = int:-4\nGamma blue = int:15\n"
+                       "Music volume = str:loud\n");
+  TlvRegistry reg(Where);
+  ASSERT_TRUE(reg.OpenKey(settings::VideoAudioKey, false));
+  struct Case {
+    const char* name;
+    int expect;
+    const char* told;  // nullptr: nothing told
+  } cases[] = {
+      {settings::GammaRed, 15, "int:99, outside 0..15; 15 is used"},
+      {settings::GammaGreen, 0, "int:-4, outside 0..15; 0 is used"},
+      {settings::GammaBlue, 15, nullptr},
+      {settings::MusicVolume, 10, "str:loud, expected int"},
+      {"Not stored", 10, nullptr},
+  };
+  for (const Case& c : cases) {
+    Told.clear();
+    EXPECT_EQ(reg.ReadInteger(c.name, 10, 0, 15), c.expect) << c.name;
+    if (!c.told) {
+      EXPECT_TRUE(Told.empty()) << c.name;
+      continue;
+    }
+    ASSERT_EQ(Told.size(), 1u) << c.name;
+    EXPECT_NE(Told[0].find(UserFile().string()), std::string::npos) << Told[0];
+    EXPECT_NE(Told[0].find(c.name), std::string::npos) << Told[0];
+    EXPECT_NE(Told[0].find(c.told), std::string::npos) << Told[0];
+  }
+}
+
 TEST_F(RegistryTest, UnreadableLinesAreToldIgnoredAndKeptOnRewrite) {
   struct Case {
     const char* text;
