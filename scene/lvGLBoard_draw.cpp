@@ -31,7 +31,7 @@ void TGLBoard::StepLift() {
 void TGLBoard::DrawDropTarget(int square) const {
   if (square < 0) return;
   const TVector3 at = SquarePosition(square);
-  const float y = 0.31f, inner = 0.42f, outer = 0.5f;
+  const float y = 0.31f, inner = 0.47f, outer = 0.68f;
   glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glDisable(GL_LIGHTING);
   glDisable(GL_TEXTURE_2D);
@@ -40,7 +40,7 @@ void TGLBoard::DrawDropTarget(int square) const {
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   glBegin(GL_QUADS);
-  glColor4ub(255, 214, 90, 90);
+  glColor4ub(255, 214, 90, 110);
   glVertex3f(at.X - inner, y, at.Z - inner);
   glVertex3f(at.X - inner, y, at.Z + inner);
   glVertex3f(at.X + inner, y, at.Z + inner);

@@ -120,6 +120,7 @@ class TfrmGLVexlet {
   std::unique_ptr<TlvGameSession> Session;
   std::unique_ptr<TGLOverlay> Caption;  // a short message over the scene
   long CaptionFrames = 0;
+  std::string CaptionText;
   static constexpr long kCaptionFrames = 150, kCaptionFadeFrames = 30;
   bool MainMenuPending = false;  // a game has ended: the notebook comes once its end is told
   bool EndPending = false;  // an automated game has ended: one more frame, then close

@@ -161,6 +161,7 @@ void TfrmGLVexlet::ShowCaption(const std::string& text) {
   Caption->SetPicture(picture);
   Caption->Backdrop = true;
   CaptionFrames = kCaptionFrames;
+  CaptionText = text;
 }
 
 void TfrmGLVexlet::DrawCaption() {

@@ -90,6 +90,7 @@ void TfrmGLVexlet::StartScript() {
   world.Send = [this](const TlvEvent& e) { Queue.PushInput(e, Window->Id()); };
   world.Screenshot = [this](const std::string& file) { ScriptShot = file; };
   world.Idle = [this] { return TableIdle(); };
+  world.Message = [this] { return CaptionFrames > 0 ? CaptionText : std::string(); };
   Script = std::make_unique<TlvUiScript>(Context.Options.UiScript, std::move(commands), std::move(world));
 }
 

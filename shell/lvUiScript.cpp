@@ -9,6 +9,9 @@
 #include "platform/lvIniFile.h"
 #include "platform/lvRegistry.h"
 #include "scene/lvGLArrow.h"
+#include "scene/lvGLBoard.h"
+#include "scene/lvGLPlayers.h"
+#include "scene/lvGLStateEngine.h"
 #include "scene/lvSceneFrame.h"
 #include "scene/lvTableScene.h"
 
@@ -119,7 +122,23 @@ std::vector<TlvUiCommand> ReadUiScript(const std::string& file, std::string& err
       }
       const bool quoted = value.size() >= 2 && value.front() == '"' && value.back() == '"';
       c.Args = {section, key, quoted ? value.substr(1, value.size() - 2) : value};
-    } else if (c.Name == "wait-idle") {
+    } else if (c.Name == "wait-idle" || c.Name == "wait-turn" || c.Name == "release") {
+    } else if (c.Name == "pick" || c.Name == "press-button") {
+      if (!WholeNumber(rest, number) || number < 0 || number > (c.Name == "pick" ? 6 : 2)) {
+        error = where + c.Name + " wants " + (c.Name == "pick" ? "a rack slot 0..6" : "a button 0..2") + ", not \"" +
+                rest + "\"";
+        return {};
+      }
+      c.Args = {rest};
+    } else if (c.Name == "glide") {
+      size_t at = 0;
+      const std::string row = NextToken(rest, at), column = NextToken(rest, at);
+      int r = 0, col = 0;
+      if (!WholeNumber(row, r) || !WholeNumber(column, col) || r < 0 || r > 14 || col < 0 || col > 14) {
+        error = where + "glide wants a row and a column 0..14, not \"" + rest + "\"";
+        return {};
+      }
+      c.Args = {row, column};
     } else if (c.Name == "key") {
       if (!UiKeyByName(rest, number, shift)) {
         error = where + "no key called \"" + rest + "\"";
@@ -133,7 +152,7 @@ std::vector<TlvUiCommand> ReadUiScript(const std::string& file, std::string& err
       }
       c.Args = {rest};
     } else if (c.Name == "type" || c.Name == "click" || c.Name == "right-click" || c.Name == "screenshot" ||
-               c.Name == "expect-page") {
+               c.Name == "expect-page" || c.Name == "expect-message") {
       if (rest.empty() && c.Name != "type") {
         error = where + c.Name + " wants a text";
         return {};
@@ -257,6 +276,18 @@ bool TlvUiScript::Run(const TlvUiCommand& c) {
     if (shown != arg) Fail(3, c, "expected the page \"" + arg + "\", the notebook shows \"" + shown + "\"");
     return true;
   }
+  if (c.Name == "expect-message") {
+    const std::string shown = World.Message ? World.Message() : std::string();
+    if (shown.find(arg) == std::string::npos)
+      Fail(3, c, "expected a message with \"" + arg + "\", the scene shows \"" + shown + "\"");
+    return true;
+  }
+  if (c.Name == "expect-message") {
+    const std::string shown = World.Message ? World.Message() : std::string();
+    if (shown.find(arg) == std::string::npos)
+      Fail(3, c, "expected a message with \"" + arg + "\", the scene shows \"" + shown + "\"");
+    return true;
+  }
   if (c.Name == "expect-setting") {
     std::string found = "(missing)";
     if (World.Settings) {
@@ -273,6 +304,9 @@ bool TlvUiScript::Run(const TlvUiCommand& c) {
       Fail(3, c, "expected [" + c.Args[0] + "] " + c.Args[1] + " = \"" + c.Args[2] + "\", found \"" + found + "\"");
     return true;
   }
+  if (c.Name == "wait-turn" || c.Name == "pick" || c.Name == "glide" || c.Name == "release" ||
+      c.Name == "press-button")
+    return RunTable(c);
   // click and right-click
   const int button = c.Name == "click" ? 1 : 2;
   if (arg == "notebook") {
@@ -307,6 +341,51 @@ bool TlvUiScript::Run(const TlvUiCommand& c) {
   if (!GlidePagePointer(control->Left + control->Width / 2, control->Top + control->Height / 2)) return false;
   send(TlvEvent::MouseDown, button);
   send(TlvEvent::MouseUp, button);
+  return true;
+}
+
+// The pointer at the table: the rack whose turn it is, the board's squares.
+bool TlvUiScript::RunTable(const TlvUiCommand& c) {
+  TlvTableScene& table = *World.Table;
+  TGLPlayers& players = *table.Players;
+  auto send = [&](TlvEvent::TKind kind) {
+    TlvEvent e;
+    e.Kind = kind;
+    e.Key = 1;
+    World.Send(e);
+  };
+  const TGLPlayer& seat = players.CurrentPlayer();
+  const bool ourTurn =
+      players.GameRunning && table.State && table.State->State == gsWaitHuman && !seat.IsComputer && seat.IsTurn;
+  if (c.Name == "wait-turn") {
+    if (ourTurn) return true;
+    if (++Phase > kIdleWaitFrames) Fail(3, c, "no person's turn came");
+    return false;
+  }
+  if (c.Name == "release") {
+    send(TlvEvent::MouseUp);
+    return true;
+  }
+  if (!ourTurn) return Fail(2, c, "it is not a person's turn at the table") >= 0;
+  TVector3 target{};
+  if (c.Name == "glide") {
+    target = table.Board->SlotOrigin(std::stoi(c.Args[0]) * 15 + std::stoi(c.Args[1]));
+  } else if (c.Name == "pick") {
+    target = seat.Rack.SlotOrigin(std::stoi(c.Args[0]));
+  } else {
+    const TGLRack& rack = seat.Rack;
+    target = FrameToScene(rack.Position, rack.Rotation.Y, rack.Buttons[std::stoi(c.Args[0])]->Position);
+  }
+  if (Phase == 0) {
+    if (!GlideArrow(target.X, target.Z)) return false;
+    Phase = 1;
+    FramesLeft = 3;  // the arrow's picking catches up with where it stands
+    return false;
+  }
+  if (FramesLeft-- > 0) return false;
+  if (c.Name == "glide") return true;
+  send(TlvEvent::MouseDown);
+  if (c.Name == "press-button") send(TlvEvent::MouseUp);
   return true;
 }
 

@@ -12,11 +12,19 @@
 //                         page whose caption (or text) is TEXT and clicks it; "click
 //                         notebook" glides the arrow to the notebook on the table
 //   right-click TEXT      the same with the right button
+//   wait-turn             until a person's seat has the turn at the table
+//   pick SLOT             the arrow glides to that slot (0..6) of the rack whose turn it
+//                         is and takes its tile up (the left button held)
+//   glide ROW COLUMN      the arrow glides over that square of the board (0..14)
+//   release               the left button let go
+//   press-button N        the arrow glides to the rack's button N (0 exchange, 1 hint,
+//                         2 done) and clicks it
 //   wheel N               the wheel turned N steps (negative: towards the user)
 //   wait FRAMES           that many frames pass
 //   wait-idle             until nothing on the table moves
 //   screenshot FILE.png   the frame as drawn
 //   expect-page TITLE     the notebook is open on that page
+//   expect-message TEXT   the message shown over the scene holds that text
 //   expect-setting SECTION KEY VALUE   the settings file holds that value (as written
 //                         after "type:"; SECTION and KEY may be quoted with "...")
 //
@@ -56,6 +64,7 @@ class TlvUiScript {
     std::function<void(const TlvEvent&)> Send;
     std::function<void(const std::string& file)> Screenshot;  // the frame now drawn
     std::function<bool()> Idle;                                 // nothing on the table moves
+    std::function<std::string()> Message;                       // the message over the scene, if any
   };
 
   TlvUiScript(std::string file, std::vector<TlvUiCommand> commands, TWorld world);
@@ -69,6 +78,7 @@ class TlvUiScript {
   bool Run(const TlvUiCommand& c);  // true when the command is done
   bool GlidePagePointer(int x, int y);
   bool GlideArrow(float x, float z);
+  bool RunTable(const TlvUiCommand& c);
   int Fail(int code, const TlvUiCommand& c, const std::string& why);
 
   std::string File;
