@@ -50,9 +50,11 @@ void TlvLexicon::LoadWordList() {
 void TlvLexicon::ReadHeader() {
   std::ifstream in(FileName, std::ios::binary);
   if (!in) throw ELexException("Cannot open lexicon file " + FileName);
+  // Keeps at most 255 characters of a line however long it is.
   auto readLine = [&in]() {
     std::string line;
-    std::getline(in, line);
+    for (int c; (c = in.get()) != std::char_traits<char>::eof() && c != '\n';)
+      if (line.size() < 256) line.push_back(static_cast<char>(c));
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.size() > 255) line.resize(255);
     return line;

@@ -12,6 +12,8 @@
 #include <mutex>
 #include <vector>
 
+#include "lexicon/lvRegularFile.h"
+
 namespace glyphora {
 
 namespace {
@@ -71,17 +73,12 @@ void ComputeLongest(TlvLexNode* node, int32_t count) {
   }
 }
 
-std::string ReadWholeFile(const std::string& path) {
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) throw ELexException("Cannot open lexicon file " + path + ": " + std::strerror(errno));
-  std::string data;
-  char buffer[1 << 16];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) data.append(buffer, n);
-  const bool failed = std::ferror(f);
-  std::fclose(f);
-  if (failed) throw ELexException("Cannot read lexicon file " + path);
-  return data;
+std::string ReadLexiconFile(const std::string& path) {
+  try {
+    return ReadRegularFile(path, kMaxLexiconFileBytes);
+  } catch (const std::runtime_error& e) {
+    throw ELexException(std::string("Cannot read lexicon file ") + e.what());
+  }
 }
 
 }  // namespace
@@ -195,7 +192,7 @@ std::shared_ptr<const TlvLexiconData> LoadLexiconShared(const std::string& path)
       if (auto shared = it->second.lock()) return shared;
     }
   }
-  std::shared_ptr<const TlvLexiconData> data = ParseLexicon(ReadWholeFile(path), path);
+  std::shared_ptr<const TlvLexiconData> data = ParseLexicon(ReadLexiconFile(path), path);
   std::lock_guard<std::mutex> lock(mutex);
   std::erase_if(loaded, [](const auto& entry) { return entry.second.expired(); });
   loaded[key] = data;

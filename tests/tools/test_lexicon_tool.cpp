@@ -2,6 +2,7 @@
 // their exit codes and the round trips between them.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -139,6 +140,31 @@ TEST_F(LexiconToolTest, CheckNamesWhatIsWrongAndExits2) {
     EXPECT_NE(Err.str().find(d.Says), std::string::npos) << d.Name << ": " << Err.str();
   }
   EXPECT_EQ(Run(RunCheck, {(Dir / "missing.lex").string()}), kExitError);
+}
+
+TEST_F(LexiconToolTest, WhatIsNotARegularFileIsRefusedAtOnce) {
+  // Run as the program under a time limit: reading a FIFO or a device never ends.
+  ASSERT_EQ(::mkfifo((Dir / "fifo.lex").c_str(), 0600), 0);
+  fs::create_directory(Dir / "folder.lex");
+  struct TCase {
+    std::string Path, Says;
+  };
+  const TCase cases[] = {
+      {(Dir / "fifo.lex").string(), "is not a regular file"},
+      {"/dev/zero", "is not a regular file"},
+      {(Dir / "folder.lex").string(), "is a directory"},
+  };
+  const std::string err = (Dir / "err.txt").string();
+  for (const TCase& c : cases) {
+    for (const char* command : {"check", "stats", "list"}) {
+      const std::string run = "timeout 20 " + std::string(GLYPHORA_LEXICON_TOOL) + " " + command + " '" + c.Path +
+                              "' >/dev/null 2>'" + err + "'";
+      const int status = std::system(run.c_str());
+      ASSERT_TRUE(WIFEXITED(status));
+      EXPECT_EQ(WEXITSTATUS(status), kExitError) << command << " " << c.Path;
+      EXPECT_NE(ReadFile(err).find(c.Path + ": " + c.Says), std::string::npos) << command << ": " << ReadFile(err);
+    }
+  }
 }
 
 TEST_F(LexiconToolTest, BadArgumentsGiveUsageAndExit2) {

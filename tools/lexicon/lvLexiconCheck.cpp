@@ -1,12 +1,11 @@
 // glyphora-lexicon check: is a ".lex" file sound, exact and playable in its edition?
 
 #include <cstdio>
-#include <fstream>
 #include <ostream>
-#include <sstream>
 
 #include "engine/lvLanguageManager.h"
 #include "lexicon/lvLexiconFile.h"
+#include "lexicon/lvRegularFile.h"
 #include "tools/lexicon/lvCommandLine.h"
 #include "tools/lexicon/lvEditionSpelling.h"
 #include "tools/lexicon/lvLexiconCommands.h"
@@ -42,16 +41,10 @@ int RunCheck(const TlvArgList& args, std::ostream& out, std::ostream& err) {
     return kExitError;
   }
   const std::string& path = line.Positional[0];
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    err << "glyphora-lexicon check: cannot read " << path << "\n";
-    return kExitError;
-  }
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  const std::string image = buffer.str();
+  std::string image;
   std::shared_ptr<TlvLexiconData> data;
   try {
+    image = ReadRegularFile(path, kMaxLexiconFileBytes);
     data = ParseLexicon(image, path);
   } catch (const std::exception& e) {
     err << "glyphora-lexicon check: " << e.what() << "\n";
