@@ -119,10 +119,17 @@ class TlvLexicon {
   template <class F>
   void ForEachWord(F&& f) const;
 
-  // Editing: rewrites the file through "name.$$$" with "name.bak" as the backup, then
-  // reloads. The dictionary's own name always holds a complete file.
+  // Editing: under the file's lock (lvFileLock.h) the file is read again, rewritten
+  // through "name.$$$" with "name.bak" as the backup, and reloaded, so edits from several
+  // programs never lose one another's words. The dictionary's own name always holds a
+  // complete file, with its permissions kept. False when the word was invalid, already
+  // there (add) or absent (delete), or when the file could not be written; in the last
+  // case LastEditError says why and the file is as it was.
   bool AddWord(std::string_view word);
   bool DeleteWord(std::string_view word);
+  // Why the last edit could not write the file ("Cannot make the backup EN.bak:
+  // Permission denied"); empty when it wrote it.
+  std::string LastEditError;
 
   // Statistics, filled by CalcStatistics.
   void CalcStatistics();

@@ -246,6 +246,12 @@ void WriteFileAtomically(const std::string& path, const std::string& tempPath, s
   };
   const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) fail("Cannot create " + tempPath);
+  // The new contents keep the permissions of the file they replace.
+  struct stat old {};
+  if (::stat(path.c_str(), &old) == 0 && ::fchmod(fd, old.st_mode & 07777) != 0) {
+    ::close(fd);
+    fail("Cannot set the permissions of " + tempPath);
+  }
   size_t done = 0;
   while (done < image.size()) {
     const ssize_t n = ::write(fd, image.data() + done, image.size() - done);

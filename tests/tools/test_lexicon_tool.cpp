@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -165,6 +168,62 @@ TEST_F(LexiconToolTest, WhatIsNotARegularFileIsRefusedAtOnce) {
       EXPECT_NE(ReadFile(err).find(c.Path + ": " + c.Says), std::string::npos) << command << ": " << ReadFile(err);
     }
   }
+}
+
+TEST_F(LexiconToolTest, ParallelAddsFromSeveralProgramsKeepEveryWord) {
+  ASSERT_EQ(BuildAb(), kExitOk) << Err.str();
+  constexpr int kRounds = 5, kPrograms = 4;
+  std::vector<std::string> added;
+  for (int round = 0; round < kRounds; ++round) {
+    std::string script;
+    for (int p = 0; p < kPrograms; ++p) {
+      const std::string word = {static_cast<char>('c' + round), static_cast<char>('a' + p)};
+      added.push_back(word);
+      script += std::string(GLYPHORA_LEXICON_TOOL) + " add '" + Lex + "' " + word + " >> '" + (Dir / "out.txt").string() +
+                "' 2>&1 & ";
+    }
+    ASSERT_EQ(std::system((script + "wait").c_str()), 0);
+  }
+  const std::string out = ReadFile(Dir / "out.txt");
+  for (const std::string& w : added) EXPECT_NE(out.find(w + ": added\n"), std::string::npos) << out;
+  EXPECT_EQ(Run(RunList, {Lex}), kExitOk);
+  std::string words = "ab\nabc\nabd\nba\n";
+  std::sort(added.begin(), added.end());
+  for (const std::string& w : added) words += w + "\n";
+  EXPECT_EQ(Out.str(), words);
+  EXPECT_EQ(Run(RunCheck, {Lex}), kExitOk) << Err.str();
+}
+
+TEST_F(LexiconToolTest, AnEditThatCannotWriteSaysWhyExits2AndLeavesTheFile) {
+  ASSERT_EQ(BuildAb(), kExitOk) << Err.str();
+  struct TObstacle {
+    const char* Name;
+    std::function<void()> Set, Clear;
+    const char* Says;
+  };
+  const TObstacle obstacles[] = {
+      {"temporary file is a directory", [&] { fs::create_directories(Dir / "ab.$$$" / "x"); },
+       [&] { fs::remove_all(Dir / "ab.$$$"); }, "Is a directory"},
+      {"backup is a directory", [&] { fs::create_directories(Dir / "ab.bak" / "x"); },
+       [&] { fs::remove_all(Dir / "ab.bak"); }, "Is a directory"},
+      {"folder not writable", [&] { ::chmod(Dir.c_str(), 0555); }, [&] { ::chmod(Dir.c_str(), 0755); },
+       "Permission denied"},
+  };
+  for (const TObstacle& o : obstacles) {
+    if (std::string(o.Name) == "folder not writable" && ::geteuid() == 0) continue;  // root writes anyway
+    o.Set();
+    using TCommand = int (*)(const TlvArgList&, std::ostream&, std::ostream&);
+    for (auto [command, word] : {std::pair<TCommand, const char*>{RunAdd, "zz"}, {RunDelete, "abc"}}) {
+      EXPECT_EQ(Run(command, {Lex, word}), kExitError) << o.Name << " " << word;
+      EXPECT_EQ(Out.str(), "") << o.Name;
+      EXPECT_NE(Err.str().find("the dictionary " + Lex + " could not be written"), std::string::npos) << Err.str();
+      EXPECT_NE(Err.str().find(o.Says), std::string::npos) << o.Name << ": " << Err.str();
+      EXPECT_EQ(ReadFile(Lex), kAbFile) << o.Name;
+    }
+    o.Clear();
+  }
+  EXPECT_FALSE(fs::exists(Dir / "ab.bak"));
+  EXPECT_FALSE(fs::exists(Dir / "ab.$$$"));
 }
 
 TEST_F(LexiconToolTest, BadArgumentsGiveUsageAndExit2) {
