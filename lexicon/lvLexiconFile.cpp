@@ -154,11 +154,13 @@ std::shared_ptr<TlvLexiconData> ParseLexicon(std::string_view image, const std::
       ++heads;
       depth = k;
       n.Letter = letter;
+      if (!ended && data->LetterOffset[letter] == 0) data->LetterOffset[letter] = at;
     } else {
       if (b == 0 || depth == 0) Fail(fileName, at, depth == 0 ? "body does not begin with a word record" : "letter code 0");
       if (depth == 255) Fail(fileName, at, "a word longer than 255 letters");
       ++depth;
       n.Letter = b;
+      if (!ended && data->LetterOffset[b] == 0) data->LetterOffset[b] = at;
     }
     n.Depth = static_cast<uint8_t>(depth);
     word[depth - 1] = n.Letter;

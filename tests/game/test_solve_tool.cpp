@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include "game/lvBoardLayout.h"
+#include "lexicon/lvLexiconFile.h"
 #include "tests/game/solver_fixture.h"
 #include "tools/solve/lvSolveText.h"
 #include "tools/solve/lvSolveTool.h"
@@ -170,6 +171,23 @@ TEST_F(SolveTool, InputErrorsNameFileLineAndColumn) {
     EXPECT_EQ(run.Status, 2) << c.Name;
     EXPECT_EQ(run.Err.rfind("glyphora-solve: " + c.Message, 0), 0u) << c.Name << ": " << run.Err;
     EXPECT_EQ(run.Out, "") << c.Name;
+  }
+}
+
+TEST_F(SolveTool, ADictionaryWithALetterItsEditionHasNoTileForIsRefused) {
+  // "c{t": code 123 in an English list, as one flipped bit in a letter byte gives. After
+  // "cat" its record begins with the byte 123 | 0x80.
+  const std::string image = BuildLexiconImage("Test", "Test words (EN)", {"at", "cat", "c{t", "ta"});
+  const std::string lex = File("flipped.lex", image);
+  const std::string message = "glyphora-solve: Lexicon file " + lex + ", byte " + std::to_string(image.find('\xFB')) +
+                              ": letter code 123 is not a letter of edition EN\n";
+  for (const std::vector<std::string>& mode : {std::vector<std::string>{"--rack", "CAT"}, {"--fill-random"}, {"--puzzle"}}) {
+    std::vector<std::string> args = {"--lexicon", lex, "--seed", "1"};
+    args.insert(args.end(), mode.begin(), mode.end());
+    const ToolRun run = Solve(args);
+    EXPECT_EQ(run.Status, 2) << mode[0];
+    EXPECT_EQ(run.Err, message) << mode[0];
+    EXPECT_EQ(run.Out, "") << mode[0];
   }
 }
 

@@ -131,7 +131,7 @@ TEST_F(LexiconToolTest, CheckNamesWhatIsWrongAndExits2) {
       {"after marker", kAbFile + "x", "bytes after the end marker"},
       {"no edition", "WordCount:00000004 Size:00000014\r\nTest\r\nv1 test\r\n" + body, "names no edition"},
       {"upper-case code", head + "\xE1\x01" "B" "\xE3\x03" "\xE4\x03" "\xE2\x01" "a" "\xFF\x01" "QVZ2006",
-       "letter code 66"},
+       "byte 56: letter code 66 is not a letter of edition EN"},
       {"one letter", "WordCount:00000004 Size:00000012\r\nTest\r\nv1 (EN) test\r\n" +
                          std::string("\xE1\x01" "\xE2\x01" "\xE3\x01" "\xE4\x01" "\xFF\x01" "QVZ2006"),
        "not 2 to 15"},

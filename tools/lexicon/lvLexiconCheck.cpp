@@ -62,6 +62,9 @@ int RunCheck(const TlvArgList& args, std::ostream& out, std::ostream& err) {
   if (data->Copyright.find("(" + TlvLanguageManager::EditionCode(edition) + ")") == std::string::npos)
     return fail("the description names no edition such as \"(EN)\"");
   TlvEditionSpelling spelling(edition);
+  if (const auto foreign = data->FirstLetterOutside(spelling.Letters()); foreign.Letter != 0)
+    return fail("byte " + std::to_string(foreign.Offset) + ": letter code " + std::to_string(foreign.Letter) +
+                " is not a letter of edition " + TlvLanguageManager::EditionCode(edition));
   const TlvLexNode* nodes = data->Nodes();
   std::string word;
   int32_t wordNumber = 0;
@@ -70,10 +73,6 @@ int RunCheck(const TlvArgList& args, std::ostream& out, std::ostream& err) {
     if (n.Depth == 1 && n.Letter == kEndMarkerLetter) break;
     word.resize(n.Depth);
     word[n.Depth - 1] = static_cast<char>(n.Letter);
-    if (!spelling.Letters().test(n.Letter))
-      return fail("word " + std::to_string(wordNumber + 1) + " has letter code " +
-                  std::to_string(n.Letter) + ", not a letter of edition " +
-                  TlvLanguageManager::EditionCode(edition));
     if (!n.WordEnd) continue;
     ++wordNumber;
     if (word.size() < kMinWordTiles || word.size() > kMaxWordTiles)
