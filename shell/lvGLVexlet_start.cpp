@@ -4,12 +4,15 @@
 
 #include <ctime>
 #include <functional>
+#include <iostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "game/lvDefaultLayout.h"
 #include "game/lvLexiconCatalogue.h"
 #include "scene/lvGLArrow.h"
+#include "scene/lvGLBoard.h"
 #include "scene/lvGLPlayers.h"
 #include "platform/lvSettingsNames.h"
 #include "shell/lvGLVexlet.h"
@@ -64,7 +67,14 @@ void TfrmGLVexlet::HandleDeferredStart() {
            return local;
          });
        }},
-      /* -12 */ {true, [&] { TableScene->CreateBoard(); }},
+      /* -12 */ {true, [&] {
+         TableScene->CreateBoard();
+         // "Default.brd" beside the program replaces the built-in layout; a bad one is
+         // named on stderr and the built-in layout stays.
+         const TlvDefaultLayout layout = ReadDefaultLayout(Context.DataRoot / kDefaultLayoutName);
+         if (layout.Values) TableScene->Board->Layout.ReadLayout(*layout.Values);
+         if (!layout.Problem.empty()) std::cerr << "Glyphora3D: " << layout.Problem << "; using the built-in layout\n";
+       }},
       /* -13 */ {true, [&] {
          TableScene->CreatePlayers(LanguageManager->LoadTextUtf8(109));
          Camera = std::make_unique<TGLCamera>();

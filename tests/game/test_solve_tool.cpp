@@ -124,6 +124,9 @@ TEST_F(SolveTool, InputErrorsNameFileLineAndColumn) {
   holed[7 * 15 + 7] = 10;  // the centre is a no-go square
   const std::string layout = File("holed.brd", holed);
   const std::string shortLayout = File("short.brd", std::string(10, '\0'));
+  std::string high(225, '\0');
+  high[7 * 15 + 7] = static_cast<char>(200);  // the centre holds no layout value
+  const std::string highLayout = File("high.brd", high);
   const std::string folder = Dir.Path.string();
   const std::string bigBoard = File("big.txt", Board({}) + std::string(70000, ' '));
   struct Case {
@@ -155,6 +158,8 @@ TEST_F(SolveTool, InputErrorsNameFileLineAndColumn) {
       {"empty rack", lex, "", "", {}, "--rack:1:1: the rack is empty"},
       {"dictionary missing", Dir.File("none.lex"), "", "A", {}, Dir.File("none.lex") + ": cannot open the dictionary"},
       {"short layout", lex, "", "A", {"--layout", shortLayout}, shortLayout + ": a layout has 225 bytes; this file has 10"},
+      {"layout value above no-go", lex, "", "A", {"--layout", highLayout},
+       highLayout + ": byte 112 (row 7, column 7) is 200, not a layout value 0..10"},
       {"board file is a directory", lex, folder, "A", {}, folder + ": cannot open the board file: is a directory"},
       {"layout file is a directory", lex, "", "A", {"--layout", folder}, folder + ": cannot open the layout file: is a directory"},
       {"dictionary is a directory", folder, "", "A", {}, folder + ": cannot open the dictionary: is a directory"},

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "platform/lvImageFiles.h"
 
@@ -28,7 +30,7 @@ class Program : public ::testing::Test {
   }
   int Run(const std::string& args) {
     std::string cmd = "XDG_CONFIG_HOME='" + Dir.string() + "/config' XDG_RUNTIME_DIR='" + Dir.string() + "' '" +
-                      GLYPHORA_PROGRAM + "' " + args + " > '" + (Dir / "out.txt").string() + "' 2>&1";
+                      ProgramPath + "' " + args + " > '" + (Dir / "out.txt").string() + "' 2>&1";
     int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -38,7 +40,21 @@ class Program : public ::testing::Test {
     ss << in.rdbuf();
     return ss.str();
   }
+  // The program in a folder of its own under Dir, so that its Lexicons/ and Default.brd
+  // are the test's; Lexicons/ holds the given files of the build's English dictionary.
+  fs::path ProgramOfItsOwn(const std::vector<std::string>& englishCopies) {
+    const fs::path root = Dir / "root";
+    fs::create_directories(root / "Lexicons");
+    std::error_code ec;
+    fs::create_hard_link(GLYPHORA_PROGRAM, root / "Glyphora3D", ec);
+    if (ec) fs::copy_file(GLYPHORA_PROGRAM, root / "Glyphora3D");
+    for (const std::string& name : englishCopies)
+      fs::copy_file(fs::path(GLYPHORA_PROGRAM).parent_path() / "Lexicons" / "EN.lex", root / "Lexicons" / name);
+    ProgramPath = (root / "Glyphora3D").string();
+    return root;
+  }
   fs::path Dir;
+  std::string ProgramPath = GLYPHORA_PROGRAM;
 };
 
 TEST_F(Program, DrawsTheTableSceneAndRecordsTheOrderlyExit) {
@@ -112,6 +128,20 @@ TEST_F(Program, AnErrorWhileTheTexturesLoadEndsThroughTheDialogWithStageMinusSix
   EXPECT_EQ(dialog.Height(), 369);
   // No orderly exit: "Intro open notebook" is not written.
   EXPECT_FALSE(fs::exists(Dir / "config" / "Quillmere Software" / "Glyphora3D.conf"));
+}
+
+TEST_F(Program, ABadDefaultBrdIsNamedAndTheGameStartsWithTheBuiltInLayout) {
+  const fs::path root = ProgramOfItsOwn({"EN.lex"});
+  std::string layout(225, '\0');
+  layout[7 * 15 + 7] = 8;
+  layout[17] = static_cast<char>(200);
+  std::ofstream(root / "Default.brd", std::ios::binary) << layout;
+  ASSERT_EQ(Run("--windowed 640x480 --frames 20 --fps 60"), 0) << Read(Dir / "out.txt");
+  EXPECT_NE(Read(Dir / "out.txt").find((root / "Default.brd").string() +
+                                       ": byte 17 (row 1, column 2) is 200, not a layout value 0..10; using the "
+                                       "built-in layout"),
+            std::string::npos)
+      << Read(Dir / "out.txt");
 }
 
 TEST_F(Program, SecondCopyEndsAtOnceWhileTheFirstRuns) {

@@ -41,6 +41,8 @@ void ReadLayoutFile(const std::string& path, TlvPuzzleSolver& solver) {
   }
   if (layout.size() != kBoardSquares)
     throw ESolveInputError(path + ": a layout has 225 bytes; this file has " + std::to_string(layout.size()));
+  if (const std::string problem = LayoutProblem(layout); !problem.empty())
+    throw ESolveInputError(path + ": " + problem);
   TlvBasicBoard board;
   TlvBoardLayout(board).ReadLayout(layout);
   solver.CopyLayout(board);
