@@ -162,7 +162,9 @@ void TfrmGLVexlet::HandleDeferredStart() {
 namespace glyphora {
 
 // The stored dictionary ("Lexicon", the user's value before the machine's), or the first
-// of the edition asked for on the command line; the edition follows the dictionary.
+// of the edition asked for on the command line; the edition follows the dictionary. One
+// that does not load is named on stderr and the next good one of its edition is taken,
+// then (unless the command line asked for an edition) any good one.
 void TfrmGLVexlet::SelectDictionary() {
   const std::vector<TlvLexiconEntry> entries = ScanLexiconFolder(Context.DataRoot / "Lexicons");
   if (entries.empty()) throw std::runtime_error("No dictionaries found");
@@ -184,10 +186,17 @@ void TfrmGLVexlet::SelectDictionary() {
   if (!entry)
     throw std::runtime_error("No dictionary of the edition " + TlvLanguageManager::EditionCode(Context.Options.Edition) +
                              " in " + (Context.DataRoot / "Lexicons").string());
-  LanguageManager->SetEdition(entry->Edition);
-  Engine->LoadLexicon(entry->FileName);
+  const TlvLexiconLoad load = LoadFirstGoodLexicon(entries, *entry, edition == 0, [&](const TlvLexiconEntry& e) {
+    LanguageManager->SetEdition(e.Edition);
+    Engine->LoadLexicon(e.FileName);
+  });
+  for (const std::string& failure : load.Failures)
+    std::cerr << "Glyphora3D: passing over a dictionary that does not load: " << failure << "\n";
+  if (!load.Loaded)
+    throw std::runtime_error("No dictionary in " + (Context.DataRoot / "Lexicons").string() +
+                             " loads: " + load.Failures.front());
   Engine->Lexicon.SetCharSet(LanguageManager->EditionLetterSet);
-  DictionaryTitle = entry->Title;
+  DictionaryTitle = load.Loaded->Title;
 }
 
 }  // namespace glyphora

@@ -130,6 +130,23 @@ TEST_F(Program, AnErrorWhileTheTexturesLoadEndsThroughTheDialogWithStageMinusSix
   EXPECT_FALSE(fs::exists(Dir / "config" / "Quillmere Software" / "Glyphora3D.conf"));
 }
 
+TEST_F(Program, ADamagedDictionaryIsPassedOverAndOnlyNoneLoadingEndsTheStart) {
+  const fs::path root = ProgramOfItsOwn({"A.lex", "EN.lex"});
+  const fs::path damaged = root / "Lexicons" / "A.lex";  // first by name: the one chosen
+  fs::resize_file(damaged, fs::file_size(damaged) / 2);
+  ASSERT_EQ(Run("--windowed 640x480 --frames 20 --fps 60 --dialog-timeout 300"), 0) << Read(Dir / "out.txt");
+  const std::string out = Read(Dir / "out.txt");
+  EXPECT_NE(out.find("Glyphora3D: passing over a dictionary that does not load: Lexicon file " + damaged.string() +
+                     ", byte "),
+            std::string::npos)
+      << out;
+
+  fs::remove(root / "Lexicons" / "EN.lex");
+  EXPECT_EQ(Run("--windowed 640x480 --dialog-timeout 300"), 1);
+  EXPECT_NE(Read(Dir / "out.txt").find("Glyphora 3D Exception : -7"), std::string::npos) << Read(Dir / "out.txt");
+  EXPECT_NE(Read(Dir / "out.txt").find("A.lex"), std::string::npos) << Read(Dir / "out.txt");
+}
+
 TEST_F(Program, ABadDefaultBrdIsNamedAndTheGameStartsWithTheBuiltInLayout) {
   const fs::path root = ProgramOfItsOwn({"EN.lex"});
   std::string layout(225, '\0');
