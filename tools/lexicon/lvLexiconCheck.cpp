@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <ostream>
+#include <string_view>
 
 #include "engine/lvLanguageManager.h"
 #include "lexicon/lvLexiconFile.h"
@@ -17,15 +18,35 @@ namespace {
 constexpr const char* kCheckUsage =
     "usage: glyphora-lexicon check LEX\n"
     "  Exit 0 when the file is sound: a readable body in ascending order with its end\n"
-    "  marker, header counts that match the body exactly, title and description lines,\n"
-    "  and words of 2 to 15 letters of the edition its description names. Otherwise\n"
-    "  prints what is wrong and where, and exits 2.\n";
+    "  marker, header counts that match the body exactly, title and description lines\n"
+    "  of at most 255 bytes without control characters, each ending in CR LF, and words\n"
+    "  of 2 to 15 letters of the edition its description names. Otherwise prints what\n"
+    "  is wrong and where, and exits 2.\n";
 
 // The header line as the writer makes it: "WordCount:%08d Size:%08d".
 std::string HeaderLine(int32_t words, int32_t size) {
   char text[64];
   std::snprintf(text, sizeof text, "WordCount:%08d Size:%08d", words, size);
   return text;
+}
+
+// The title and description lines as the file holds them, before the loader cuts them
+// to 255 characters; `pos` is the offset after line 1. Empty when both are as written.
+std::string HeaderTextProblem(std::string_view image, size_t pos) {
+  for (const std::string name : {"title", "description"}) {
+    size_t end = pos;
+    while (end < image.size() && image[end] != '\r' && image[end] != '\n') ++end;
+    const std::string_view text = image.substr(pos, end - pos);
+    if (text.size() > 255)
+      return "the " + name + " is " + std::to_string(text.size()) + " bytes long; only the first 255 are read";
+    for (size_t i = 0; i < text.size(); ++i)
+      if (static_cast<uint8_t>(text[i]) < 32)
+        return "byte " + std::to_string(pos + i) + ": the " + name + " holds control character " +
+               std::to_string(static_cast<uint8_t>(text[i]));
+    if (image.compare(end, 2, "\r\n") != 0) return "byte " + std::to_string(end) + ": the " + name + " line does not end in CR LF";
+    pos = end + 2;
+  }
+  return {};
 }
 
 }  // namespace
@@ -58,6 +79,7 @@ int RunCheck(const TlvArgList& args, std::ostream& out, std::ostream& err) {
   if (image.compare(0, expected.size(), expected) != 0)
     return fail("line 1 should read \"" + expected.substr(0, expected.size() - 2) +
                 "\" to match the body");
+  if (std::string problem = HeaderTextProblem(image, expected.size()); !problem.empty()) return fail(problem);
   const int edition = EditionOfDescription(data->Copyright);
   if (data->Copyright.find("(" + TlvLanguageManager::EditionCode(edition) + ")") == std::string::npos)
     return fail("the description names no edition such as \"(EN)\"");
