@@ -29,6 +29,7 @@ void TlvVexletEngine::ForgetSearchTables() {
 }
 
 void TlvVexletEngine::LoadLexicon(const std::string& file) {
+  Lexicon.SetLoadLetters(Language.EditionLetterSet, "edition " + Language.EditionCodeCurrent());
   Lexicon.SetLexFileName(file);
   Context.reset();
 }

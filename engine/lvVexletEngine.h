@@ -41,8 +41,11 @@ class TlvVexletEngine {
   TlvVexletEngine(const TlvVexletEngine&) = delete;
   TlvVexletEngine& operator=(const TlvVexletEngine&) = delete;
 
-  // Loads another dictionary. The caller then sets Lexicon's character set to the
-  // edition's letters (Language.EditionLetterSet), as the dictionary book does.
+  // Loads another dictionary of the language's current edition (switch it first): a file
+  // whose words hold a letter the edition has no tile for is refused with ELexException
+  // naming the file and the byte, and the previous list stays. The caller then sets
+  // Lexicon's character set to the edition's letters (Language.EditionLetterSet), as the
+  // dictionary book does.
   void LoadLexicon(const std::string& file);
 
   // Fills Results with the moves of the rack (lower-case codes, "?" per blank).

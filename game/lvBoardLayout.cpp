@@ -30,17 +30,27 @@ char LayoutValueToPremium(uint8_t value) {
   return value < kNoGoValue ? static_cast<char>('0' + value) : '0';
 }
 
+std::string LayoutProblem(std::string_view bytes) {
+  if (bytes.size() < kBoardSquares) return std::to_string(bytes.size()) + " bytes read, 225 needed";
+  for (int i = 0; i < kBoardSquares; ++i) {
+    const uint8_t v = static_cast<uint8_t>(bytes[i]);
+    if (v > kNoGoValue)
+      return "byte " + std::to_string(i) + " (row " + std::to_string(i / kBoardSize) + ", column " +
+             std::to_string(i % kBoardSize) + ") is " + std::to_string(v) + ", not a layout value 0..10";
+  }
+  return {};
+}
+
 TlvBoardLayout::TlvBoardLayout(TlvBasicBoard& board) : Board(board) {
   LayoutValues = StandardLayout();
   for (int i = 0; i < kBoardSquares; ++i) Board.SetPremium(i / kBoardSize, i % kBoardSize, LayoutValueToPremium(LayoutValues[i]));
 }
 
 void TlvBoardLayout::ReadLayout(std::string_view bytes) {
-  if (bytes.size() < kBoardSquares)
-    throw std::runtime_error("Board layout: " + std::to_string(bytes.size()) + " bytes read, 225 needed");
+  if (const std::string problem = LayoutProblem(bytes); !problem.empty())
+    throw std::runtime_error("Board layout: " + problem);
   for (int i = 0; i < kBoardSquares; ++i) {
-    const uint8_t v = static_cast<uint8_t>(bytes[i]);
-    LayoutValues[i] = v <= kNoGoValue ? v : 0;
+    LayoutValues[i] = static_cast<uint8_t>(bytes[i]);
     Board.SetPremium(i / kBoardSize, i % kBoardSize, LayoutValueToPremium(LayoutValues[i]));
   }
   Changed();

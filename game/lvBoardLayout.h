@@ -24,6 +24,10 @@ constexpr int kSymmetryDiagonal = 4;
 
 const TlvLayoutValues& StandardLayout();
 char LayoutValueToPremium(uint8_t value);
+// Why the bytes are no layout, empty when their first 225 are layout values:
+//   "byte 17 (row 1, column 2) is 200, not a layout value 0..10"
+//   "10 bytes read, 225 needed"
+std::string LayoutProblem(std::string_view bytes);
 
 // Layout values that write through to a logical board. OnLayoutChange fires after every
 // change (the scene board rebuilds its drawing and the solver copies the premiums).
@@ -34,8 +38,8 @@ class TlvBoardLayout {
   const TlvLayoutValues& Values() const { return LayoutValues; }
   uint8_t Value(int row, int col) const { return LayoutValues[row * kBoardSize + col]; }
 
-  // Reads 225 layout values; fewer bytes raise std::runtime_error and change nothing.
-  // Values above 10 count as plain squares.
+  // Reads 225 layout values. Fewer bytes, or a value above 10, raise std::runtime_error
+  // ("Board layout: " + LayoutProblem) and change nothing.
   void ReadLayout(std::string_view bytes);
   std::string WriteLayout() const;
   // Sets a square and its mirror images: bit 4 mirrors across the main diagonal, then

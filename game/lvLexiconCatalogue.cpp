@@ -43,4 +43,26 @@ const TlvLexiconEntry* ChooseLexicon(const std::vector<TlvLexiconEntry>& entries
   return nullptr;
 }
 
+TlvLexiconLoad LoadFirstGoodLexicon(const std::vector<TlvLexiconEntry>& entries, const TlvLexiconEntry& chosen,
+                                    bool anyEdition, const std::function<void(const TlvLexiconEntry&)>& load) {
+  std::vector<const TlvLexiconEntry*> order = {&chosen};
+  for (const TlvLexiconEntry& e : entries)
+    if (e.FileName != chosen.FileName && e.Edition == chosen.Edition) order.push_back(&e);
+  if (anyEdition)
+    for (const TlvLexiconEntry& e : entries)
+      if (e.Edition != chosen.Edition) order.push_back(&e);
+  TlvLexiconLoad result;
+  for (const TlvLexiconEntry* e : order) {
+    try {
+      load(*e);
+      result.Loaded = e;
+      return result;
+    } catch (const std::exception& error) {
+      const std::string why = error.what();
+      result.Failures.push_back(why.find(e->FileName) == std::string::npos ? e->FileName + ": " + why : why);
+    }
+  }
+  return result;
+}
+
 }  // namespace glyphora

@@ -18,6 +18,15 @@ bool FileExists(const std::string& path) {
 
 TlvLexicon::TlvLexicon() {
   for (int c = 'a'; c <= 'z'; ++c) CharSetValue.set(c);
+  for (int c = 1; c <= 126; ++c) LoadLetters.set(c);
+}
+
+TlvLexiconData::TForeignLetter TlvLexiconData::FirstLetterOutside(const TlvByteSet& letters) const {
+  TForeignLetter first;
+  for (int c = 1; c < static_cast<int>(LetterOffset.size()); ++c)
+    if (LetterOffset[c] != 0 && !letters.test(c) && (first.Letter == 0 || LetterOffset[c] < first.Offset))
+      first = {static_cast<uint8_t>(c), LetterOffset[c]};
+  return first;
 }
 
 void TlvLexicon::SetLexFileName(const std::string& path) {
@@ -41,6 +50,9 @@ void TlvLexicon::SetLexFileName(const std::string& path) {
 
 void TlvLexicon::LoadWordList() {
   std::shared_ptr<const TlvLexiconData> loaded = LoadLexiconShared(FileName);
+  if (const auto foreign = loaded->FirstLetterOutside(LoadLetters); foreign.Letter != 0)
+    throw ELexException("Lexicon file " + FileName + ", byte " + std::to_string(foreign.Offset) + ": letter code " +
+                        std::to_string(foreign.Letter) + " is not a letter of " + LoadLettersName);
   Data = std::move(loaded);
   LexTitle = Data->Title;
   LexCopyright = Data->Copyright;
@@ -50,9 +62,11 @@ void TlvLexicon::LoadWordList() {
 void TlvLexicon::ReadHeader() {
   std::ifstream in(FileName, std::ios::binary);
   if (!in) throw ELexException("Cannot open lexicon file " + FileName);
+  // Keeps at most 255 characters of a line however long it is.
   auto readLine = [&in]() {
     std::string line;
-    std::getline(in, line);
+    for (int c; (c = in.get()) != std::char_traits<char>::eof() && c != '\n';)
+      if (line.size() < 256) line.push_back(static_cast<char>(c));
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.size() > 255) line.resize(255);
     return line;
@@ -88,6 +102,11 @@ int32_t TlvLexicon::FirstNodeOf(uint8_t letter) const {
 TlvLexNode TlvLexicon::GetNode(int32_t index) const {
   if (index < 1 || index > NodeCount()) throw ELexArrayIndexBounds();
   return Nodes()[index];
+}
+
+void TlvLexicon::SetLoadLetters(const TlvByteSet& letters, const std::string& name) {
+  LoadLetters = letters;
+  LoadLettersName = name;
 }
 
 void TlvLexicon::SetCharSet(const TlvByteSet& set) {

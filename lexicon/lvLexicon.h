@@ -66,7 +66,18 @@ struct TlvLexiconData {
   std::string FirstLetters;             // distinct first letters, ascending
   std::array<int32_t, 128> FirstIndex{};  // node index of each first letter's first node
   std::string Title, Copyright;
+  // Byte offset in the file of the first occurrence of each letter code in the words
+  // (the end marker not counted); 0 for a code no word uses.
+  std::array<size_t, 128> LetterOffset{};
   const TlvLexNode* Nodes() const { return Storage.get() - 1; }  // 1-based view
+
+  // The letter code outside `letters` that occurs first in the file, with its offset;
+  // Letter 0 when every letter of the words is in the set.
+  struct TForeignLetter {
+    uint8_t Letter = 0;
+    size_t Offset = 0;
+  };
+  TForeignLetter FirstLetterOutside(const TlvByteSet& letters) const;
 
   // Direct jumps into the top of the tree, where siblings lie far apart: the node of the
   // second letter of words beginning l1 l2, and of the third of words beginning l1 l2 l3;
@@ -87,8 +98,9 @@ class TlvLexicon {
   TlvLexicon& operator=(const TlvLexicon&) = delete;
 
   // Loads the file (the whole list when FullLoad, else only the header lines). A missing
-  // file empties the name, title and description and keeps the nodes. A damaged file
-  // raises ELexException naming the file and the byte offset; the previous list stays.
+  // file empties the name, title and description and keeps the nodes. A damaged file,
+  // or one whose words use a letter outside LoadLetters, raises ELexException naming
+  // the file and the byte offset; the previous list stays.
   void SetLexFileName(const std::string& path);
   const std::string& LexFileName() const { return FileName; }
   void LoadWordList();
@@ -112,6 +124,12 @@ class TlvLexicon {
   const TlvByteSet& CharSet() const { return CharSetValue; }
   void SetCharSet(const TlvByteSet& set);  // ELexCharSetError for values outside 1..127
 
+  // The letters a list may use to be loaded at all, and what they are called in the
+  // refusal: SetLoadLetters(english, "edition EN") refuses a file holding code 91 with
+  // "Lexicon file EN.lex, byte 812: letter code 91 is not a letter of edition EN".
+  // Checked by every later load; by default every code 1..126 may be used.
+  void SetLoadLetters(const TlvByteSet& letters, const std::string& name);
+
   // Calls f(word) for every word beginning with the letter, in ascending order.
   template <class F>
   void ForEachWord(uint8_t letter, F&& f) const;
@@ -119,10 +137,17 @@ class TlvLexicon {
   template <class F>
   void ForEachWord(F&& f) const;
 
-  // Editing: rewrites the file through "name.$$$" with "name.bak" as the backup, then
-  // reloads. The dictionary's own name always holds a complete file.
+  // Editing: under the file's lock (lvFileLock.h) the file is read again, rewritten
+  // through "name.$$$" with "name.bak" as the backup, and reloaded, so edits from several
+  // programs never lose one another's words. The dictionary's own name always holds a
+  // complete file, with its permissions kept. False when the word was invalid, already
+  // there (add) or absent (delete), or when the file could not be written; in the last
+  // case LastEditError says why and the file is as it was.
   bool AddWord(std::string_view word);
   bool DeleteWord(std::string_view word);
+  // Why the last edit could not write the file ("Cannot make the backup EN.bak:
+  // Permission denied"); empty when it wrote it.
+  std::string LastEditError;
 
   // Statistics, filled by CalcStatistics.
   void CalcStatistics();
@@ -140,6 +165,8 @@ class TlvLexicon {
   std::shared_ptr<const TlvLexiconData> Data;
   int32_t WordCountValue = 0;  // from the last load or header read
   TlvByteSet CharSetValue;
+  TlvByteSet LoadLetters;  // codes 1..126 unless set
+  std::string LoadLettersName = "the format (1..126)";
 };
 
 template <class F>

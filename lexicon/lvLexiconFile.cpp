@@ -12,6 +12,8 @@
 #include <mutex>
 #include <vector>
 
+#include "lexicon/lvRegularFile.h"
+
 namespace glyphora {
 
 namespace {
@@ -71,17 +73,12 @@ void ComputeLongest(TlvLexNode* node, int32_t count) {
   }
 }
 
-std::string ReadWholeFile(const std::string& path) {
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) throw ELexException("Cannot open lexicon file " + path + ": " + std::strerror(errno));
-  std::string data;
-  char buffer[1 << 16];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) data.append(buffer, n);
-  const bool failed = std::ferror(f);
-  std::fclose(f);
-  if (failed) throw ELexException("Cannot read lexicon file " + path);
-  return data;
+std::string ReadLexiconFile(const std::string& path) {
+  try {
+    return ReadRegularFile(path, kMaxLexiconFileBytes);
+  } catch (const std::runtime_error& e) {
+    throw ELexException(std::string("Cannot read lexicon file ") + e.what());
+  }
 }
 
 }  // namespace
@@ -157,11 +154,13 @@ std::shared_ptr<TlvLexiconData> ParseLexicon(std::string_view image, const std::
       ++heads;
       depth = k;
       n.Letter = letter;
+      if (!ended && data->LetterOffset[letter] == 0) data->LetterOffset[letter] = at;
     } else {
       if (b == 0 || depth == 0) Fail(fileName, at, depth == 0 ? "body does not begin with a word record" : "letter code 0");
       if (depth == 255) Fail(fileName, at, "a word longer than 255 letters");
       ++depth;
       n.Letter = b;
+      if (!ended && data->LetterOffset[b] == 0) data->LetterOffset[b] = at;
     }
     n.Depth = static_cast<uint8_t>(depth);
     word[depth - 1] = n.Letter;
@@ -195,7 +194,7 @@ std::shared_ptr<const TlvLexiconData> LoadLexiconShared(const std::string& path)
       if (auto shared = it->second.lock()) return shared;
     }
   }
-  std::shared_ptr<const TlvLexiconData> data = ParseLexicon(ReadWholeFile(path), path);
+  std::shared_ptr<const TlvLexiconData> data = ParseLexicon(ReadLexiconFile(path), path);
   std::lock_guard<std::mutex> lock(mutex);
   std::erase_if(loaded, [](const auto& entry) { return entry.second.expired(); });
   loaded[key] = data;
@@ -249,6 +248,12 @@ void WriteFileAtomically(const std::string& path, const std::string& tempPath, s
   };
   const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) fail("Cannot create " + tempPath);
+  // The new contents keep the permissions of the file they replace.
+  struct stat old {};
+  if (::stat(path.c_str(), &old) == 0 && ::fchmod(fd, old.st_mode & 07777) != 0) {
+    ::close(fd);
+    fail("Cannot set the permissions of " + tempPath);
+  }
   size_t done = 0;
   while (done < image.size()) {
     const ssize_t n = ::write(fd, image.data() + done, image.size() - done);

@@ -1,10 +1,14 @@
-// Adding and deleting words: the whole file is rewritten and reloaded.
+// Adding and deleting words: the whole file is rewritten and reloaded under its lock.
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <stdexcept>
 #include <system_error>
 #include <vector>
 
+#include "lexicon/lvFileLock.h"
 #include "lexicon/lvLexicon.h"
 #include "lexicon/lvLexiconFile.h"
 
@@ -15,12 +19,20 @@ std::string WithExtension(const std::string& path, const char* extension) {
   return std::filesystem::path(path).replace_extension(extension).string();
 }
 
+// Removes a stale file; a directory or anything else that cannot go is an error.
+void RemoveStale(const std::string& path, const char* what) {
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+    throw std::runtime_error(std::string("Cannot remove the old ") + what + " " + path + ": " + std::strerror(errno));
+}
+
 // The backup keeps the old file under "name.bak" while the new one is put in place.
-bool MakeBackup(const std::string& path, const std::string& backup) {
+void MakeBackup(const std::string& path, const std::string& backup) {
+  RemoveStale(backup, "backup");
+  if (::link(path.c_str(), backup.c_str()) == 0) return;
+  const int linkError = errno;
   std::error_code ec;
-  std::filesystem::remove(backup, ec);
-  if (::link(path.c_str(), backup.c_str()) == 0) return true;
-  return std::filesystem::copy_file(path, backup, std::filesystem::copy_options::overwrite_existing, ec);
+  if (linkError != EACCES && linkError != EROFS && std::filesystem::copy_file(path, backup, ec)) return;
+  throw std::runtime_error("Cannot make the backup " + backup + ": " + std::strerror(linkError));
 }
 }  // namespace
 
@@ -32,17 +44,33 @@ bool TlvLexicon::IsValidWord(std::string_view word) const {
 }
 
 bool TlvLexicon::AddWord(std::string_view word) {
+  LastEditError.clear();
   if (!IsValidWord(word) || word.size() > 255) return false;
   return Rewrite(word, true);
 }
 
-bool TlvLexicon::DeleteWord(std::string_view word) { return Rewrite(word, false); }
+bool TlvLexicon::DeleteWord(std::string_view word) {
+  LastEditError.clear();
+  return Rewrite(word, false);
+}
 
-// Writes the list with the word inserted or removed through "name.$$$", keeping the old
-// file as "name.bak" until the new one has replaced it under its own name. Whatever
-// happens, the lexicon is reloaded from the file afterwards.
+// Under the lock: reads the file again (another program may have changed it), writes
+// the list with the word inserted or removed through "name.$$$", keeping the old file
+// as "name.bak" until the new one has replaced it under its own name, and reloads.
 bool TlvLexicon::Rewrite(std::string_view word, bool add) {
-  if (FileName.empty() || !Data) return false;
+  if (FileName.empty() || !Data) {
+    LastEditError = "No dictionary file is loaded";
+    return false;
+  }
+  std::unique_ptr<TlvFileLock> lock;
+  try {
+    lock = std::make_unique<TlvFileLock>(LockFileName(FileName));
+    LoadWordList();
+  } catch (const std::exception& e) {
+    LastEditError = e.what();
+    return false;
+  }
+
   std::vector<std::string> words;
   words.reserve(static_cast<size_t>(WordCount()) + 1);
   bool found = false, inserted = false;
@@ -64,27 +92,31 @@ bool TlvLexicon::Rewrite(std::string_view word, bool add) {
 
   const std::string backup = WithExtension(FileName, ".bak");
   const std::string temp = WithExtension(FileName, ".$$$");
-  bool ok = false;
+  bool written = false;
   try {
     const std::string image = BuildLexiconImage(LexTitle, LexCopyright, words);
-    std::error_code ec;
-    std::filesystem::remove(temp, ec);
-    if (MakeBackup(FileName, backup)) {
+    RemoveStale(temp, "temporary file");
+    MakeBackup(FileName, backup);
+    try {
       WriteFileAtomically(FileName, temp, image);
-      // A backup that cannot be removed means the folder is not ours to change: put the
-      // old file back and report failure.
-      if (std::filesystem::remove(backup, ec) && !ec) {
-        ok = true;
-      } else {
-        std::filesystem::rename(backup, FileName, ec);
-      }
+    } catch (...) {
+      ::unlink(backup.c_str());
+      throw;
     }
-  } catch (const std::exception&) {
-    std::error_code ec;
-    std::filesystem::remove(backup, ec);
+    // A backup that cannot be removed means the folder is not ours to change: put the
+    // old file back and report failure.
+    if (::unlink(backup.c_str()) != 0) {
+      const std::string reason = std::strerror(errno);
+      std::error_code ec;
+      std::filesystem::rename(backup, FileName, ec);
+      throw std::runtime_error("Cannot remove the backup " + backup + ": " + reason);
+    }
+    written = true;
+  } catch (const std::exception& e) {
+    LastEditError = e.what();
   }
   Reload();
-  return ok && changed;
+  return written && changed;
 }
 
 void TlvLexicon::Reload() {

@@ -4,12 +4,15 @@
 
 #include <ctime>
 #include <functional>
+#include <iostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "game/lvDefaultLayout.h"
 #include "game/lvLexiconCatalogue.h"
 #include "scene/lvGLArrow.h"
+#include "scene/lvGLBoard.h"
 #include "scene/lvGLPlayers.h"
 #include "platform/lvSettingsNames.h"
 #include "shell/lvGLVexlet.h"
@@ -66,7 +69,14 @@ void TfrmGLVexlet::HandleDeferredStart() {
            return local;
          });
        }},
-      /* -12 */ {true, [&] { TableScene->CreateBoard(); }},
+      /* -12 */ {true, [&] {
+         TableScene->CreateBoard();
+         // "Default.brd" beside the program replaces the built-in layout; a bad one is
+         // named on stderr and the built-in layout stays.
+         const TlvDefaultLayout layout = ReadDefaultLayout(Context.DataRoot / kDefaultLayoutName);
+         if (layout.Values) TableScene->Board->Layout.ReadLayout(*layout.Values);
+         if (!layout.Problem.empty()) std::cerr << "Glyphora3D: " << layout.Problem << "; using the built-in layout\n";
+       }},
       /* -13 */ {true, [&] {
          TableScene->CreatePlayers(LanguageManager->LoadTextUtf8(109));
          Camera = std::make_unique<TGLCamera>();
@@ -166,7 +176,9 @@ void TfrmGLVexlet::HandleDeferredStart() {
 namespace glyphora {
 
 // The stored dictionary ("Lexicon", the user's value before the machine's), or the first
-// of the edition asked for on the command line; the edition follows the dictionary.
+// of the edition asked for on the command line; the edition follows the dictionary. One
+// that does not load is named on stderr and the next good one of its edition is taken,
+// then (unless the command line asked for an edition) any good one.
 void TfrmGLVexlet::SelectDictionary() {
   const std::vector<TlvLexiconEntry> entries = ScanLexiconFolder(Context.DataRoot / "Lexicons");
   if (entries.empty()) throw std::runtime_error("No dictionaries found");
@@ -188,10 +200,17 @@ void TfrmGLVexlet::SelectDictionary() {
   if (!entry)
     throw std::runtime_error("No dictionary of the edition " + TlvLanguageManager::EditionCode(Context.Options.Edition) +
                              " in " + (Context.DataRoot / "Lexicons").string());
-  LanguageManager->SetEdition(entry->Edition);
-  Engine->LoadLexicon(entry->FileName);
+  const TlvLexiconLoad load = LoadFirstGoodLexicon(entries, *entry, edition == 0, [&](const TlvLexiconEntry& e) {
+    LanguageManager->SetEdition(e.Edition);
+    Engine->LoadLexicon(e.FileName);
+  });
+  for (const std::string& failure : load.Failures)
+    std::cerr << "Glyphora3D: passing over a dictionary that does not load: " << failure << "\n";
+  if (!load.Loaded)
+    throw std::runtime_error("No dictionary in " + (Context.DataRoot / "Lexicons").string() +
+                             " loads: " + load.Failures.front());
   Engine->Lexicon.SetCharSet(LanguageManager->EditionLetterSet);
-  DictionaryTitle = entry->Title;
+  DictionaryTitle = load.Loaded->Title;
 }
 
 }  // namespace glyphora

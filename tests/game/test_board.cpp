@@ -1,10 +1,15 @@
 // The logical board, its texts for the line search, and the premium layout.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
+
+#include <filesystem>
 
 #include "game/lvBasicBoard.h"
 #include "game/lvBoardLayout.h"
+#include "game/lvDefaultLayout.h"
+#include "tests/lexicon/lexicon_fixture.h"
 
 namespace glyphora {
 namespace {
@@ -104,6 +109,71 @@ TEST(BoardLayout, ReadWriteAndShortStreams) {
   EXPECT_EQ(changes, 1);
   EXPECT_THROW(layout.ReadLayout(bytes.substr(0, 224)), std::runtime_error);
   EXPECT_EQ(board.GetPremium(0, 0), '#');
+}
+
+TEST(BoardLayout, AValueAboveNoGoIsRefusedByItsByte) {
+  struct Case {
+    int Byte;
+    uint8_t Value;
+    const char* Says;
+  };
+  const Case cases[] = {
+      {0, 11, "Board layout: byte 0 (row 0, column 0) is 11, not a layout value 0..10"},
+      {112, 200, "Board layout: byte 112 (row 7, column 7) is 200, not a layout value 0..10"},
+      {224, 255, "Board layout: byte 224 (row 14, column 14) is 255, not a layout value 0..10"},
+  };
+  for (const Case& c : cases) {
+    TlvBasicBoard board;
+    TlvBoardLayout layout(board);
+    int changes = 0;
+    layout.OnLayoutChange = [&] { ++changes; };
+    std::string bytes = layout.WriteLayout();
+    bytes[3] = 10;
+    bytes[c.Byte] = static_cast<char>(c.Value);
+    try {
+      layout.ReadLayout(bytes);
+      ADD_FAILURE() << c.Byte << ": accepted";
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(std::string(e.what()), c.Says);
+    }
+    EXPECT_EQ(layout.WriteLayout(), std::string(StandardLayout().begin(), StandardLayout().end())) << c.Byte;
+    EXPECT_EQ(board.GetPremium(0, 3), '1') << c.Byte;  // nothing of the refused layout
+    EXPECT_EQ(changes, 0);
+  }
+}
+
+TEST(BoardLayout, DefaultBrdIsUsedWhenItIsALayoutAndNamedWhenNot) {
+  test::TempDir dir;
+  const std::string path = dir.File(kDefaultLayoutName);
+  std::string good(StandardLayout().begin(), StandardLayout().end());
+  good[0] = 10;
+  std::string high = good;
+  high[17] = static_cast<char>(200);
+  struct Case {
+    const char* Name;
+    std::function<void()> Make;
+    bool Used;
+    std::string Problem;  // after the path and ": "
+  };
+  const Case cases[] = {
+      {"missing", [] {}, false, ""},
+      {"good", [&] { test::WriteFile(path, good); }, true, ""},
+      {"value out of range", [&] { test::WriteFile(path, high); }, false,
+       "byte 17 (row 1, column 2) is 200, not a layout value 0..10"},
+      {"short", [&] { test::WriteFile(path, good.substr(0, 10)); }, false, "a layout has 225 bytes; this file has 10"},
+      {"long", [&] { test::WriteFile(path, good + "x"); }, false, "a layout has 225 bytes; this file has 226"},
+      {"directory", [&] { std::filesystem::create_directory(path); }, false, "is a directory"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(path);
+    c.Make();
+    const TlvDefaultLayout read = ReadDefaultLayout(path);
+    EXPECT_EQ(read.Values.has_value(), c.Used) << c.Name;
+    if (c.Used) {
+      EXPECT_EQ(*read.Values, good) << c.Name;
+    }
+    EXPECT_EQ(read.Problem, c.Problem.empty() ? "" : path + ": " + c.Problem) << c.Name;
+  }
 }
 
 }  // namespace

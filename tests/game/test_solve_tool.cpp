@@ -4,9 +4,11 @@
 
 #include <regex>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "game/lvBoardLayout.h"
+#include "lexicon/lvLexiconFile.h"
 #include "tests/game/solver_fixture.h"
 #include "tools/solve/lvSolveText.h"
 #include "tools/solve/lvSolveTool.h"
@@ -122,6 +124,11 @@ TEST_F(SolveTool, InputErrorsNameFileLineAndColumn) {
   holed[7 * 15 + 7] = 10;  // the centre is a no-go square
   const std::string layout = File("holed.brd", holed);
   const std::string shortLayout = File("short.brd", std::string(10, '\0'));
+  std::string high(225, '\0');
+  high[7 * 15 + 7] = static_cast<char>(200);  // the centre holds no layout value
+  const std::string highLayout = File("high.brd", high);
+  const std::string folder = Dir.Path.string();
+  const std::string bigBoard = File("big.txt", Board({}) + std::string(70000, ' '));
   struct Case {
     const char* Name;
     std::string Lexicon, Board, Rack;
@@ -151,6 +158,12 @@ TEST_F(SolveTool, InputErrorsNameFileLineAndColumn) {
       {"empty rack", lex, "", "", {}, "--rack:1:1: the rack is empty"},
       {"dictionary missing", Dir.File("none.lex"), "", "A", {}, Dir.File("none.lex") + ": cannot open the dictionary"},
       {"short layout", lex, "", "A", {"--layout", shortLayout}, shortLayout + ": a layout has 225 bytes; this file has 10"},
+      {"layout value above no-go", lex, "", "A", {"--layout", highLayout},
+       highLayout + ": byte 112 (row 7, column 7) is 200, not a layout value 0..10"},
+      {"board file is a directory", lex, folder, "A", {}, folder + ": cannot open the board file: is a directory"},
+      {"layout file is a directory", lex, "", "A", {"--layout", folder}, folder + ": cannot open the layout file: is a directory"},
+      {"dictionary is a directory", folder, "", "A", {}, folder + ": cannot open the dictionary: is a directory"},
+      {"board file too large", lex, bigBoard, "A", {}, bigBoard + ": cannot open the board file: is larger than 65536 bytes"},
       {"skill out of range", lex, "", "A", {"--skill", "11"}, "--skill: 11 is outside 2..10"},
       {"not a number", lex, "", "A", {"--top", "x3"}, "--top: \"x3\" is not a whole number"},
       {"unknown option", lex, "", "A", {"--frob"}, "--frob: unknown option"},
@@ -163,6 +176,23 @@ TEST_F(SolveTool, InputErrorsNameFileLineAndColumn) {
     EXPECT_EQ(run.Status, 2) << c.Name;
     EXPECT_EQ(run.Err.rfind("glyphora-solve: " + c.Message, 0), 0u) << c.Name << ": " << run.Err;
     EXPECT_EQ(run.Out, "") << c.Name;
+  }
+}
+
+TEST_F(SolveTool, ADictionaryWithALetterItsEditionHasNoTileForIsRefused) {
+  // "c{t": code 123 in an English list, as one flipped bit in a letter byte gives. After
+  // "cat" its record begins with the byte 123 | 0x80.
+  const std::string image = BuildLexiconImage("Test", "Test words (EN)", {"at", "cat", "c{t", "ta"});
+  const std::string lex = File("flipped.lex", image);
+  const std::string message = "glyphora-solve: Lexicon file " + lex + ", byte " + std::to_string(image.find('\xFB')) +
+                              ": letter code 123 is not a letter of edition EN\n";
+  for (const std::vector<std::string>& mode : {std::vector<std::string>{"--rack", "CAT"}, {"--fill-random"}, {"--puzzle"}}) {
+    std::vector<std::string> args = {"--lexicon", lex, "--seed", "1"};
+    args.insert(args.end(), mode.begin(), mode.end());
+    const ToolRun run = Solve(args);
+    EXPECT_EQ(run.Status, 2) << mode[0];
+    EXPECT_EQ(run.Err, message) << mode[0];
+    EXPECT_EQ(run.Out, "") << mode[0];
   }
 }
 
@@ -260,6 +290,26 @@ TEST(SolveProgram, HelpAndExitStatus) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 2);
   EXPECT_NE(test::ReadFile(out).find("none.lex: cannot open the dictionary"), std::string::npos);
+}
+
+TEST(SolveProgram, AFifoOrADeviceIsRefusedAtOnce) {
+  // As the program under a time limit: reading a FIFO or /dev/zero never ends.
+  TempDir dir;
+  const std::string lex = test::WriteEditionLexicon(dir, "w.lex", {"cat"}, 1);
+  const std::string fifo = dir.File("board.fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string err = dir.File("err.txt");
+  for (const std::string& path : {fifo, std::string("/dev/zero")}) {
+    for (const char* option : {"--board", "--layout"}) {
+      const std::string run = "timeout 20 " + std::string(GLYPHORA_SOLVE_TOOL) + " --lexicon '" + lex + "' --rack A " +
+                              option + " '" + path + "' >/dev/null 2>'" + err + "'";
+      const int status = std::system(run.c_str());
+      ASSERT_TRUE(WIFEXITED(status));
+      EXPECT_EQ(WEXITSTATUS(status), 2) << option << " " << path;
+      EXPECT_NE(test::ReadFile(err).find(path + ": cannot open the "), std::string::npos) << test::ReadFile(err);
+      EXPECT_NE(test::ReadFile(err).find("is not a regular file"), std::string::npos) << test::ReadFile(err);
+    }
+  }
 }
 
 }  // namespace

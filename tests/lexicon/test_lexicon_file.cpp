@@ -103,6 +103,43 @@ TEST(LexiconFile, DamagedFilesAreRejectedAndThePreviousListStays) {
   }
 }
 
+TEST(LexiconFile, LettersOutsideTheLoadSetAreRefusedByFileAndByte) {
+  const std::string head = "WordCount:00000002 Size:00000011\r\nT\r\nv1 (EN)\r\n";
+  TlvByteSet english;
+  for (int c = 'a'; c <= 'z'; ++c) english.set(c);
+  struct Case {
+    const char* name;
+    std::string body;
+    size_t at;  // offset of the bad letter in the body
+    bool edition;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"first letter of a record", "\xE1\x01" "b" "\xFB\x01" + kMarker, 3, true, "letter code 123 is not a letter of edition EN"},
+      {"inside a word", "\xE1\x01" "B" "\xE2\x01" + kMarker, 2, true, "letter code 66 is not a letter of edition EN"},
+      {"the end marker's letter in a word", "\xE1\x01\x7F" "\xE2\x01" + kMarker, 2, false, "letter code 127 is not a letter of"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    TlvLexicon lex;
+    if (c.edition) lex.SetLoadLetters(english, "edition EN");
+    lex.SetLexFileName(test::WriteLexicon(dir, "good.lex", {"ab", "b"}));  // the marker's QVZ2006 do not count
+    const std::string bad = dir.File("bad.lex");
+    test::WriteFile(bad, head + c.body);
+    try {
+      lex.SetLexFileName(bad);
+      ADD_FAILURE() << c.name << ": accepted";
+    } catch (const ELexException& e) {
+      EXPECT_EQ(std::string(e.what()),
+                "Lexicon file " + bad + ", byte " + std::to_string(head.size() + c.at) + ": " + c.message +
+                    (c.edition ? "" : " the format (1..126)"))
+          << c.name;
+    }
+    EXPECT_EQ(lex.WordCount(), 2) << c.name;
+    EXPECT_EQ(lex.FirstLetters(), "ab") << c.name;
+  }
+}
+
 TEST(LexiconFile, ReadHeaderWithoutPrefixFallsBackToAFullLoad) {
   TempDir dir;
   std::string image = BuildLexiconImage("T", "D", {"ab", "cd"});

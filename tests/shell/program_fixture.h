@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -30,7 +31,7 @@ class Program : public ::testing::Test {
   }
   int Run(const std::string& args) {
     std::string cmd = "XDG_CONFIG_HOME='" + Dir.string() + "/config' XDG_RUNTIME_DIR='" + Dir.string() + "' '" +
-                      GLYPHORA_PROGRAM + "' " + args + " > '" + (Dir / "out.txt").string() + "' 2>&1";
+                      ProgramPath + "' " + args + " > '" + (Dir / "out.txt").string() + "' 2>&1";
     int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -46,7 +47,24 @@ class Program : public ::testing::Test {
     ss << in.rdbuf();
     return ss.str();
   }
+  // The program in a folder of its own under Dir, so that its Lexicons/ and Default.brd
+  // are the test's; Lexicons/ holds the given files of the build's English dictionary,
+  // Fonts/ is the build's.
+  fs::path ProgramOfItsOwn(const std::vector<std::string>& englishCopies) {
+    const fs::path root = Dir / "root";
+    const fs::path build = fs::path(GLYPHORA_PROGRAM).parent_path();
+    fs::create_directories(root / "Lexicons");
+    std::error_code ec;
+    fs::create_hard_link(GLYPHORA_PROGRAM, root / "Glyphora3D", ec);
+    if (ec) fs::copy_file(GLYPHORA_PROGRAM, root / "Glyphora3D");
+    fs::create_directory_symlink(build / "Fonts", root / "Fonts", ec);
+    for (const std::string& name : englishCopies)
+      fs::copy_file(build / "Lexicons" / "EN.lex", root / "Lexicons" / name);
+    ProgramPath = (root / "Glyphora3D").string();
+    return root;
+  }
   fs::path Dir;
+  std::string ProgramPath = GLYPHORA_PROGRAM;
 };
 
 }  // namespace glyphora

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "platform/lvImageFiles.h"
 #include "tests/shell/program_fixture.h"
@@ -84,6 +86,37 @@ TEST_F(Program, AnErrorWhileTheTexturesLoadEndsThroughTheDialogWithStageMinusSix
   EXPECT_EQ(dialog.Height(), 369);
   // No orderly exit: "Intro open notebook" is not written.
   EXPECT_FALSE(fs::exists(Dir / "config" / "Quillmere Software" / "Glyphora3D.conf"));
+}
+
+TEST_F(Program, ADamagedDictionaryIsPassedOverAndOnlyNoneLoadingEndsTheStart) {
+  const fs::path root = ProgramOfItsOwn({"A.lex", "EN.lex"});
+  const fs::path damaged = root / "Lexicons" / "A.lex";  // first by name: the one chosen
+  fs::resize_file(damaged, fs::file_size(damaged) / 2);
+  ASSERT_EQ(Run("--windowed 640x480 --frames 20 --fps 60 --dialog-timeout 300"), 0) << Read(Dir / "out.txt");
+  const std::string out = Read(Dir / "out.txt");
+  EXPECT_NE(out.find("Glyphora3D: passing over a dictionary that does not load: Lexicon file " + damaged.string() +
+                     ", byte "),
+            std::string::npos)
+      << out;
+
+  fs::remove(root / "Lexicons" / "EN.lex");
+  EXPECT_EQ(Run("--windowed 640x480 --dialog-timeout 300"), 1);
+  EXPECT_NE(Read(Dir / "out.txt").find("Glyphora 3D Exception : -7"), std::string::npos) << Read(Dir / "out.txt");
+  EXPECT_NE(Read(Dir / "out.txt").find("A.lex"), std::string::npos) << Read(Dir / "out.txt");
+}
+
+TEST_F(Program, ABadDefaultBrdIsNamedAndTheGameStartsWithTheBuiltInLayout) {
+  const fs::path root = ProgramOfItsOwn({"EN.lex"});
+  std::string layout(225, '\0');
+  layout[7 * 15 + 7] = 8;
+  layout[17] = static_cast<char>(200);
+  std::ofstream(root / "Default.brd", std::ios::binary) << layout;
+  ASSERT_EQ(Run("--windowed 640x480 --frames 20 --fps 60"), 0) << Read(Dir / "out.txt");
+  EXPECT_NE(Read(Dir / "out.txt").find((root / "Default.brd").string() +
+                                       ": byte 17 (row 1, column 2) is 200, not a layout value 0..10; using the "
+                                       "built-in layout"),
+            std::string::npos)
+      << Read(Dir / "out.txt");
 }
 
 TEST_F(Program, SecondCopyEndsAtOnceWhileTheFirstRuns) {

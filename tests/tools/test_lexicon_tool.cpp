@@ -2,10 +2,14 @@
 // their exit codes and the round trips between them.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -127,7 +131,15 @@ TEST_F(LexiconToolTest, CheckNamesWhatIsWrongAndExits2) {
       {"after marker", kAbFile + "x", "bytes after the end marker"},
       {"no edition", "WordCount:00000004 Size:00000014\r\nTest\r\nv1 test\r\n" + body, "names no edition"},
       {"upper-case code", head + "\xE1\x01" "B" "\xE3\x03" "\xE4\x03" "\xE2\x01" "a" "\xFF\x01" "QVZ2006",
-       "letter code 66"},
+       "byte 56: letter code 66 is not a letter of edition EN"},
+      {"long title", "WordCount:00000004 Size:00000014\r\n" + std::string(100000, 'T') + "\r\nv1 (EN) test\r\n" + body,
+       "the title is 100000 bytes long; only the first 255 are read"},
+      {"NUL bytes", "WordCount:00000004 Size:00000014\r\nTest\r\nv1 (EN) test" + std::string(3000, '\0') + "\r\n" + body,
+       "the description is 3012 bytes long"},
+      {"a NUL byte", "WordCount:00000004 Size:00000014\r\nTe" + std::string(1, '\0') + "st\r\nv1 (EN) test\r\n" + body,
+       "byte 36: the title holds control character 0"},
+      {"line end", "WordCount:00000004 Size:00000014\r\nTest\nv1 (EN) test\r\n" + body,
+       "byte 38: the title line does not end in CR LF"},
       {"one letter", "WordCount:00000004 Size:00000012\r\nTest\r\nv1 (EN) test\r\n" +
                          std::string("\xE1\x01" "\xE2\x01" "\xE3\x01" "\xE4\x01" "\xFF\x01" "QVZ2006"),
        "not 2 to 15"},
@@ -139,6 +151,87 @@ TEST_F(LexiconToolTest, CheckNamesWhatIsWrongAndExits2) {
     EXPECT_NE(Err.str().find(d.Says), std::string::npos) << d.Name << ": " << Err.str();
   }
   EXPECT_EQ(Run(RunCheck, {(Dir / "missing.lex").string()}), kExitError);
+}
+
+TEST_F(LexiconToolTest, WhatIsNotARegularFileIsRefusedAtOnce) {
+  // Run as the program under a time limit: reading a FIFO or a device never ends.
+  ASSERT_EQ(::mkfifo((Dir / "fifo.lex").c_str(), 0600), 0);
+  fs::create_directory(Dir / "folder.lex");
+  struct TCase {
+    std::string Path, Says;
+  };
+  const TCase cases[] = {
+      {(Dir / "fifo.lex").string(), "is not a regular file"},
+      {"/dev/zero", "is not a regular file"},
+      {(Dir / "folder.lex").string(), "is a directory"},
+  };
+  const std::string err = (Dir / "err.txt").string();
+  for (const TCase& c : cases) {
+    for (const char* command : {"check", "stats", "list"}) {
+      const std::string run = "timeout 20 " + std::string(GLYPHORA_LEXICON_TOOL) + " " + command + " '" + c.Path +
+                              "' >/dev/null 2>'" + err + "'";
+      const int status = std::system(run.c_str());
+      ASSERT_TRUE(WIFEXITED(status));
+      EXPECT_EQ(WEXITSTATUS(status), kExitError) << command << " " << c.Path;
+      EXPECT_NE(ReadFile(err).find(c.Path + ": " + c.Says), std::string::npos) << command << ": " << ReadFile(err);
+    }
+  }
+}
+
+TEST_F(LexiconToolTest, ParallelAddsFromSeveralProgramsKeepEveryWord) {
+  ASSERT_EQ(BuildAb(), kExitOk) << Err.str();
+  constexpr int kRounds = 5, kPrograms = 4;
+  std::vector<std::string> added;
+  for (int round = 0; round < kRounds; ++round) {
+    std::string script;
+    for (int p = 0; p < kPrograms; ++p) {
+      const std::string word = {static_cast<char>('c' + round), static_cast<char>('a' + p)};
+      added.push_back(word);
+      script += std::string(GLYPHORA_LEXICON_TOOL) + " add '" + Lex + "' " + word + " >> '" + (Dir / "out.txt").string() +
+                "' 2>&1 & ";
+    }
+    ASSERT_EQ(std::system((script + "wait").c_str()), 0);
+  }
+  const std::string out = ReadFile(Dir / "out.txt");
+  for (const std::string& w : added) EXPECT_NE(out.find(w + ": added\n"), std::string::npos) << out;
+  EXPECT_EQ(Run(RunList, {Lex}), kExitOk);
+  std::string words = "ab\nabc\nabd\nba\n";
+  std::sort(added.begin(), added.end());
+  for (const std::string& w : added) words += w + "\n";
+  EXPECT_EQ(Out.str(), words);
+  EXPECT_EQ(Run(RunCheck, {Lex}), kExitOk) << Err.str();
+}
+
+TEST_F(LexiconToolTest, AnEditThatCannotWriteSaysWhyExits2AndLeavesTheFile) {
+  ASSERT_EQ(BuildAb(), kExitOk) << Err.str();
+  struct TObstacle {
+    const char* Name;
+    std::function<void()> Set, Clear;
+    const char* Says;
+  };
+  const TObstacle obstacles[] = {
+      {"temporary file is a directory", [&] { fs::create_directories(Dir / "ab.$$$" / "x"); },
+       [&] { fs::remove_all(Dir / "ab.$$$"); }, "Is a directory"},
+      {"backup is a directory", [&] { fs::create_directories(Dir / "ab.bak" / "x"); },
+       [&] { fs::remove_all(Dir / "ab.bak"); }, "Is a directory"},
+      {"folder not writable", [&] { ::chmod(Dir.c_str(), 0555); }, [&] { ::chmod(Dir.c_str(), 0755); },
+       "Permission denied"},
+  };
+  for (const TObstacle& o : obstacles) {
+    if (std::string(o.Name) == "folder not writable" && ::geteuid() == 0) continue;  // root writes anyway
+    o.Set();
+    using TCommand = int (*)(const TlvArgList&, std::ostream&, std::ostream&);
+    for (auto [command, word] : {std::pair<TCommand, const char*>{RunAdd, "zz"}, {RunDelete, "abc"}}) {
+      EXPECT_EQ(Run(command, {Lex, word}), kExitError) << o.Name << " " << word;
+      EXPECT_EQ(Out.str(), "") << o.Name;
+      EXPECT_NE(Err.str().find("the dictionary " + Lex + " could not be written"), std::string::npos) << Err.str();
+      EXPECT_NE(Err.str().find(o.Says), std::string::npos) << o.Name << ": " << Err.str();
+      EXPECT_EQ(ReadFile(Lex), kAbFile) << o.Name;
+    }
+    o.Clear();
+  }
+  EXPECT_FALSE(fs::exists(Dir / "ab.bak"));
+  EXPECT_FALSE(fs::exists(Dir / "ab.$$$"));
 }
 
 TEST_F(LexiconToolTest, BadArgumentsGiveUsageAndExit2) {

@@ -13,10 +13,12 @@ namespace {
 constexpr const char* kAddUsage =
     "usage: glyphora-lexicon add LEX WORD\n"
     "  Adds the word (UTF-8, folded as when building, 2 to 15 tiles). Exit 0 when the\n"
-    "  file changed, 1 when the word was there already or cannot be spelt with the tiles.\n";
+    "  file changed, 1 when the word was there already or cannot be spelt with the tiles,\n"
+    "  2 when the file could not be written (it is then left as it was).\n";
 constexpr const char* kDeleteUsage =
     "usage: glyphora-lexicon delete LEX WORD\n"
-    "  Deletes the word. Exit 0 when the file changed, 1 when the word was not there.\n";
+    "  Deletes the word. Exit 0 when the file changed, 1 when the word was not there,\n"
+    "  2 when the file could not be written (it is then left as it was).\n";
 
 int RunEdit(const TlvArgList& args, bool add, std::ostream& out, std::ostream& err) {
   const char* command = add ? "add" : "delete";
@@ -45,6 +47,11 @@ int RunEdit(const TlvArgList& args, bool add, std::ostream& out, std::ostream& e
     changed = add ? open->Lexicon.AddWord(codes) : open->Lexicon.DeleteWord(codes);
   } catch (const std::exception& e) {
     err << "glyphora-lexicon " << command << ": " << e.what() << "\n";
+    return kExitError;
+  }
+  if (!open->Lexicon.LastEditError.empty()) {
+    err << "glyphora-lexicon " << command << ": the dictionary " << line.Positional[0]
+        << " could not be written: " << open->Lexicon.LastEditError << "\n";
     return kExitError;
   }
   if (add) out << word << (changed ? ": added\n" : ": exists\n");

@@ -1,14 +1,13 @@
 #include "tools/lexicon/lvLexiconFileAccess.h"
 
-#include <filesystem>
+#include "lexicon/lvRegularFile.h"
 
 namespace glyphora {
 
 std::unique_ptr<TlvOpenLexicon> OpenLexicon(const std::string& path, const std::string& command,
                                             std::ostream& err) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) {
-    err << "glyphora-lexicon " << command << ": no dictionary file " << path << "\n";
+  if (const std::string problem = RegularFileProblem(path); !problem.empty()) {
+    err << "glyphora-lexicon " << command << ": " << path << ": " << problem << "\n";
     return nullptr;
   }
   auto open = std::make_unique<TlvOpenLexicon>();

@@ -1,8 +1,6 @@
 #include "tools/solve/lvSolveText.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "lexicon/lvRegularFile.h"
 #include "platform/lvCodePage.h"
 
 namespace glyphora {
@@ -95,12 +93,13 @@ TlvBoardLetters TlvSolveText::ParseBoard(std::string_view utf8, const std::strin
 }
 
 TlvBoardLetters TlvSolveText::ReadBoardFile(const std::string& path, const TlvBasicBoard& layout) const {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ESolveInputError(path + ": cannot open the board file");
-  std::stringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw ESolveInputError(path + ": cannot read the board file");
-  return ParseBoard(text.str(), path, layout);
+  // 15 lines of 15 cells take at most a few hundred bytes; trailing spaces leave room.
+  constexpr size_t kMaxBoardFileBytes = 64 * 1024;
+  try {
+    return ParseBoard(ReadRegularFile(path, kMaxBoardFileBytes), path, layout);
+  } catch (const EFileReadError& e) {
+    throw ESolveInputError(path + ": cannot open the board file: " + e.Reason);
+  }
 }
 
 std::string TlvSolveText::ParseRack(std::string_view utf8) const {

@@ -1,12 +1,10 @@
 #include "tools/solve/lvSolveTool.h"
 
 #include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "game/lvBoardLayout.h"
 #include "game/lvPuzzleSolver.h"
+#include "lexicon/lvRegularFile.h"
 #include "tools/solve/lvSolveCommandLine.h"
 #include "tools/solve/lvSolveOutput.h"
 #include "tools/solve/lvSolveText.h"
@@ -26,8 +24,8 @@ long long MillisecondsSince(Clock::time_point start) {
 }
 
 int DictionaryEdition(const std::string& path) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) throw ESolveInputError(path + ": cannot open the dictionary");
+  if (const std::string problem = RegularFileProblem(path); !problem.empty())
+    throw ESolveInputError(path + ": cannot open the dictionary: " + problem);
   TlvLexicon header;
   header.FullLoad = false;
   header.SetLexFileName(path);
@@ -35,13 +33,16 @@ int DictionaryEdition(const std::string& path) {
 }
 
 void ReadLayoutFile(const std::string& path, TlvPuzzleSolver& solver) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ESolveInputError(path + ": cannot open the layout file");
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  const std::string layout = bytes.str();
+  std::string layout;
+  try {
+    layout = ReadRegularFile(path, 4096);
+  } catch (const EFileReadError& e) {
+    throw ESolveInputError(path + ": cannot open the layout file: " + e.Reason);
+  }
   if (layout.size() != kBoardSquares)
     throw ESolveInputError(path + ": a layout has 225 bytes; this file has " + std::to_string(layout.size()));
+  if (const std::string problem = LayoutProblem(layout); !problem.empty())
+    throw ESolveInputError(path + ": " + problem);
   TlvBasicBoard board;
   TlvBoardLayout(board).ReadLayout(layout);
   solver.CopyLayout(board);
