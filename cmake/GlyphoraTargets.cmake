@@ -21,5 +21,5 @@ function(glyphora_test name)
   target_compile_definitions(${name} PRIVATE GLYPHORA_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
   include(GoogleTest)
   gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
-                       PROPERTIES LABELS "${ARG_LABELS}" DISCOVERY_TIMEOUT 60)
+                       PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT 900 DISCOVERY_TIMEOUT 60)
 endfunction()

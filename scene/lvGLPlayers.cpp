@@ -30,7 +30,7 @@ TGLPlayers::TGLPlayers(TlvGameScene& scene, TlvVexletEngine& engine, const std::
     : ClockText(LocalClockText), Scene(scene) {
   for (int i = 0; i < 4; ++i) {
     Seats[i] = std::make_unique<TGLPlayer>(scene, engine, i + 1);
-    Seats[i]->Name = playerText + std::to_string(i + 1);
+    Seats[i]->SetName(playerText + std::to_string(i + 1));
     Seats[i]->Rack.OnButton = [this](TGLRack& rack, int button) { OnRackButton(rack, button); };
   }
 }

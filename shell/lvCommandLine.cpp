@@ -149,7 +149,7 @@ bool RunningUnderDebugger() {
 }
 
 std::string UsageText() {
-  return "Usage: Glyphora3D [Laogbc_Gxalgtjn_Cvxx] [options]\n"
+  return "Usage: Glyphora3D [options]\n"
          "  --windowed WxH       a window of that size instead of full screen\n"
          "  --list-resources     print every embedded resource (name, kind, bytes) and end\n"
          "  --frames N           shut down in order after N drawn frames\n"

@@ -147,8 +147,10 @@ void TfrmGLVexlet::Dispatch(const TlvEvent& e) {
       if (StartDone && !Active && !Closed) SetActive(true);
       break;
     case TlvEvent::FocusLost:
-      // The pointer's hooks hear nothing while another window has the focus.
-      if (TableScene) TableScene->InputHub.WindowActive = false;
+      // The pointer's hooks hear nothing while another window has the focus, unless a
+      // script or the robot drives the program: their input is meant for this window.
+      if (TableScene && Context.Options.UiScript.empty() && !Context.Options.Robot)
+        TableScene->InputHub.WindowActive = false;
       // AppDeactivate: in full screen the application is minimised (and so suspended).
       if (!MinimisedBySystem && VideoModeManager && VideoModeManager->FullScreen && Active) Window->Minimise();
       break;

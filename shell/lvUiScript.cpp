@@ -52,6 +52,7 @@ bool WholeNumber(const std::string& s, int& out) {
 
 constexpr int kCaptionWaitFrames = 150;  // a page still on its way gets this long
 constexpr int kIdleWaitFrames = 20000;
+constexpr int kStuckFrames = 300;  // a pointer that has not moved for this long is stuck
 
 }  // namespace
 
@@ -183,6 +184,8 @@ int TlvUiScript::Step() {
   if (Run(c)) {
     ++Next;
     Phase = 0;
+    StuckFrames = 0;
+    LastPixelX = LastPixelY = -1;
   }
   return Result;
 }
@@ -191,6 +194,15 @@ bool TlvUiScript::GlidePagePointer(int x, int y) {
   const TGLNBCursor& cursor = World.Notebook->Cursor;
   const int dx = x - cursor.PixelX, dy = y - cursor.PixelY;
   if (std::abs(dx) <= 2 && std::abs(dy) <= 2) return true;
+  // A pointer that no longer follows the mouse ends the script instead of waiting forever.
+  const bool still = cursor.PixelX == LastPixelX && cursor.PixelY == LastPixelY;
+  StuckFrames = still ? StuckFrames + 1 : 0;
+  LastPixelX = cursor.PixelX;
+  LastPixelY = cursor.PixelY;
+  if (StuckFrames > kStuckFrames) {
+    Fail(3, Commands[Next], "the page pointer does not follow the mouse");
+    return false;
+  }
   // 50 mouse pixels are one notebook unit, and the page is 512 pixels over 5 units.
   auto mouse = [](int pagePixels, double perUnit) {
     const int m = static_cast<int>(std::lrint(pagePixels * 50.0 / perUnit));

@@ -89,6 +89,7 @@ class TlvUiScript {
   int FramesLeft = 0;
   int Result = -1;
   float LastArrowX = 0, LastArrowZ = 0;
+  int LastPixelX = -1, LastPixelY = -1;
   int StuckFrames = 0;
 };
 

@@ -38,7 +38,8 @@ TEST(InterfaceTexts, EnglishTextsAreTheQuotedOnes) {
   EXPECT_EQ(lm.LoadText(139), "wheel\nright click");
   EXPECT_EQ(lm.LoadText(149), "Uppercase");
   EXPECT_EQ(lm.LoadText(4), "");
-  EXPECT_EQ(lm.LoadText(150), "");
+  EXPECT_EQ(lm.LoadText(150), "The tiles must lie in one line") << "our own texts follow the quoted ones";
+  EXPECT_EQ(lm.LoadText(199), "");
   EXPECT_EQ(lm.LoadText(-1), "");
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "lexicon/lvLexiconTools.h"
 #include "scene/lvGLPicking.h"
 #include "scene/lvTileCheck.h"
@@ -181,6 +183,79 @@ TEST(HumanMove, TilesDroppedOnTheBoardAreCheckedScoredAndCommitted) {
   EXPECT_EQ(rig.Board->TileOnSquare(7, 7)->State, tsCommitted);
   EXPECT_EQ(rig.Board->Board.GetLetter(7, 6), 'C');
   EXPECT_TRUE(CheckTiles(rig.Scene).empty());
+}
+
+// A placement refused for its shape says why (in the interface language) and leaves the
+// tiles where they are; a scored move and the final adjustments show on the name plate.
+TEST(HumanMove, ARefusedPlacementSaysWhyAndAScoredOneShowsOnThePlate) {
+  SceneRig rig({"cat", "cats", "at", "ta"}, 12);
+  rig.SetSeats("h---");
+  TGLPlayer& human = rig.Players->PlayerAt(1);
+  rig.Players->Current = 1;
+  rig.Players->GameRunning = true;
+  rig.Players->SetActivePlayer(1);
+  GiveRack(rig, 1, {"C", "A", "T", "X"});
+  std::vector<std::string> told;
+  rig.Scene.ShowMessage = [&](const std::string& m) { told.push_back(m); };
+  std::vector<std::pair<std::string, int>> plates;
+  human.Rack.PaintName = [&](TlvBitmap&, const std::string& name, int score) { plates.emplace_back(name, score); };
+  auto drop = [&](const std::string& letter, int row, int col) {
+    for (int s = 0; s < 7; ++s)
+      if (TTile* t = human.Rack.TileInSlot(s); t && t->Letter() == letter) {
+        TTile* carried = human.Rack.TakeForCarry(s);
+        carried->Position = rig.Board->SlotOrigin(row * 15 + col);
+        rig.Board->DropTile(carried);
+        return;
+      }
+    FAIL() << "no " << letter << " on the rack";
+  };
+  struct Case {
+    std::vector<std::tuple<std::string, int, int>> Tiles;
+    std::string Told;
+  } cases[] = {
+      {{{"C", 2, 2}, {"A", 2, 3}, {"T", 2, 4}}, "The first word must cover the centre star"},
+      {{{"C", 7, 7}, {"A", 8, 8}}, "The tiles must lie in one line"},
+      {{{"C", 7, 7}, {"A", 7, 9}}, "The word must not have gaps"},
+      {{{"A", 7, 7}}, "A word needs at least two letters"},
+  };
+  for (const auto& c : cases) {
+    told.clear();
+    for (const auto& [letter, row, col] : c.Tiles) drop(letter, row, col);
+    rig.Players->OnRackButton(human.Rack, 2);
+    ASSERT_EQ(told.size(), 1u) << c.Told;
+    EXPECT_EQ(told[0], c.Told);
+    EXPECT_TRUE(human.IsTurn);
+    for (const auto& [letter, row, col] : c.Tiles)
+      EXPECT_NE(rig.Board->TileOnSquare(row, col), nullptr) << "the tiles stay where they were put";
+    rig.Board->RecallPlacedTiles();
+  }
+  drop("C", 7, 6);
+  drop("A", 7, 7);
+  drop("T", 7, 8);
+  rig.Players->OnRackButton(human.Rack, 2);
+  ASSERT_EQ(human.HistoryCount(), 1);
+  ASSERT_FALSE(plates.empty());
+  EXPECT_EQ(plates.back(), std::make_pair(std::string("Player 1"), human.EnginePlayer.Total));
+  // The game ends with X left on the rack: the plate shows the adjusted total.
+  while (rig.Box->DrawTile()) {
+  }
+  const int beforeTheEnd = human.EnginePlayer.Total;
+  human.ScorelessTurns = 1;
+  ASSERT_TRUE(rig.Players->CheckGameOver(human));
+  EXPECT_EQ(plates.back().second, human.EnginePlayer.Total);
+  EXPECT_LT(human.EnginePlayer.Total, beforeTheEnd) << "the rack's X was taken off";
+}
+
+TEST(GameOver, TheEndIsToldWithTheWinnerAndEveryScore) {
+  SceneRig rig(kWords, 13);
+  rig.SetSeats("cc-c");
+  rig.Players->PlayerAt(1).EnginePlayer.Total = 120;
+  rig.Players->PlayerAt(2).EnginePlayer.Total = 87;
+  rig.Players->PlayerAt(4).EnginePlayer.Total = 5;
+  rig.Players->PlayerAt(2).SetName("Ann");
+  EXPECT_EQ(rig.Players->GameOverText(), "GAME OVER\nPlayer 1 wins with 120 points\nPlayer 1  120    Ann  87    Player 4  5");
+  rig.Players->PlayerAt(2).EnginePlayer.Total = 120;
+  EXPECT_NE(rig.Players->GameOverText().find("A shared win with 120 points"), std::string::npos);
 }
 
 TEST(HumanMove, ExchangeModeTogglesAndSetsTilesBackOnTheRack) {

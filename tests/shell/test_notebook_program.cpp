@@ -68,5 +68,25 @@ TEST_F(Program, AFailedExpectationEndsWithCodeThreeAndABadScriptWithCodeTwo) {
       << Read(Dir / "out.txt");
 }
 
+// A person's first word away from the centre star is refused with its reason, shown over
+// the scene; the tiles stay on their squares.
+TEST_F(Program, AFirstMoveAwayFromTheStarIsRefusedWithItsReason) {
+  EXPECT_EQ(RunScript("wait-turn\n"
+                      "pick 0\n"
+                      "glide 2 2\n"
+                      "release\n"
+                      "wait 10\n"
+                      "pick 1\n"
+                      "glide 2 3\n"
+                      "release\n"
+                      "wait 10\n"
+                      "press-button 2\n"
+                      "wait 5\n"
+                      "expect-message The first word must cover the centre star\n",
+                      "--seats h--- --seed 3"),
+            0)
+      << Read(Dir / "out.txt");
+}
+
 }  // namespace
 }  // namespace glyphora
