@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "notebook/lvGLNBAboutPage.h"
+#include "notebook/lvGLNBBoardLayout.h"
 #include "notebook/lvGLNBDebugPage.h"
 #include "notebook/lvGLNBFontUtils.h"
 #include "notebook/lvGLNBMainMenu.h"
@@ -11,11 +12,15 @@
 #include "notebook/lvGLNBPlayerSettings.h"
 #include "notebook/lvGLNBPlayerWordList.h"
 #include "notebook/lvGLNBSettingsMenu.h"
+#include "notebook/lvGLNBSlotPages.h"
+#include "notebook/lvGLNBSlots.h"
 #include "notebook/lvGLNBSystemInfo.h"
 #include "notebook/lvGLNBVideoAudio.h"
 #include "render/lvGLCamera.h"
 #include "render/lvGLTextures.h"
+#include "scene/lvBoardDesigner.h"
 #include "scene/lvGLArrow.h"
+#include "scene/lvGLBoard.h"
 #include "scene/lvGLPicking.h"
 #include "scene/lvGLPlayers.h"
 #include "scene/lvGLTileBox.h"
@@ -43,6 +48,12 @@ TGLNotebook::TGLNotebook(TlvGLNBEnvironment& env, TlvNotebookHost& host, TlvInpu
   PlayerSettings = std::make_unique<TlvGLNBPlayerSettings>(env, host);
   Scores = std::make_unique<TlvGLNBPlayerScores>(env, host);
   WordList = std::make_unique<TlvGLNBPlayerWordList>(env, host);
+  Slots = std::make_unique<TlvGLNBSlots>(env, host, *Options);
+  SaveGame = std::make_unique<TlvGLNBSavePage>(env, *Slots, TlvSlotKind::Game);
+  LoadGame = std::make_unique<TlvGLNBLoadPage>(env, *Slots, TlvSlotKind::Game);
+  BoardLayout = std::make_unique<TlvGLNBBoardLayout>(env);
+  SaveBoard = std::make_unique<TlvGLNBSavePage>(env, *Slots, TlvSlotKind::Board);
+  LoadBoard = std::make_unique<TlvGLNBLoadPage>(env, *Slots, TlvSlotKind::Board);
 
   for (TlvGLNBPage* page : AllPages()) {
     page->OnClose = [this](TlvGLGUI&) { ClosePage(); };
@@ -56,7 +67,7 @@ TGLNotebook::TGLNotebook(TlvGLNBEnvironment& env, TlvNotebookHost& host, TlvInpu
   SettingsMenu->OnSelect = [this](TlvGLNBButton& entry) {
     switch (entry.Tag) {
       case 1: ShowPage(*PlayerSettings); break;
-      case 2: break;  // BOARD LAYOUT: the board layout page slots in here
+      case 2: ShowPage(*BoardLayout); break;
       case 3: ShowPage(*VideoAudio); break;
       case 4: ShowPage(*Options); break;
       case 5: if (DebugPage) ShowPage(*DebugPage); break;
@@ -80,6 +91,7 @@ TGLNotebook::TGLNotebook(TlvGLNBEnvironment& env, TlvNotebookHost& host, TlvInpu
     ShowPage(*Scores);
     Scores->RedrawAll();
   };
+  LinkSlotPages();
 
   if (Host.Players) {
     Host.Players->OnGameStart = [this](TGLPlayers&) { GameStarted(); };
@@ -97,6 +109,11 @@ TGLNotebook::TGLNotebook(TlvGLNBEnvironment& env, TlvNotebookHost& host, TlvInpu
 }
 
 TGLNotebook::~TGLNotebook() {
+  if (TlvBoardDesigner* designer = Host.Scene ? Host.Scene->Designer : nullptr) {
+    designer->OnSymmetryChange = nullptr;
+    designer->RestoreLayout = nullptr;
+    designer->OnEscape = nullptr;
+  }
   for (TlvGLNBPage* page : AllPages())
     for (TlvGLGUI* c : page->Controls.Items) c->OnPaint = nullptr;
   if (ModelList) glDeleteLists(ModelList, 1);
@@ -106,7 +123,8 @@ TGLNotebook::~TGLNotebook() {
 std::vector<TlvGLNBPage*> TGLNotebook::AllPages() const {
   std::vector<TlvGLNBPage*> pages = {MainMenu.get(), InstructionsPage.get(), SettingsMenu.get(), AboutPage.get(),
                                      SystemInfo.get(), VideoAudio.get(),     Options.get(),      PlayerSettings.get(),
-                                     Scores.get(),     WordList.get()};
+                                     Scores.get(),     WordList.get(),     SaveGame.get(),     LoadGame.get(),
+                                     BoardLayout.get(), SaveBoard.get(),   LoadBoard.get()};
   if (DebugPage) pages.push_back(DebugPage.get());
   return pages;
 }
@@ -153,7 +171,7 @@ void TGLNotebook::ShowPage(TlvGLNBPage& page) {
 void TGLNotebook::OpenNotebook() {
   const bool arrowEnabled = !Host.Arrow || Host.Arrow->Enabled;
   if (!arrowEnabled && !OpenPending) return;
-  DesignMode = false;
+  SetDesignMode(false);
   Opening = true;
   if (Host.Arrow) Host.Arrow->SetEnabled(false);
   if (BoxMoving()) {
@@ -243,11 +261,63 @@ void TGLNotebook::MenuSelect(int tag) {
       ShowPage(*Scores);
       Scores->RedrawAll();
       break;
-    case 5: break;  // LOAD GAME / SAVE GAME: the slot pages slot in here
+    case 5:
+      if (GameRunning()) ShowPage(*SaveGame);
+      else ShowPage(*LoadGame);
+      break;
     case 7: ShowPage(*AboutPage); break;
     case 8:
       if (Host.ExitProgram) Host.ExitProgram();
       break;
+    default: break;
+  }
+}
+
+void TGLNotebook::LinkSlotPages() {
+  SaveGame->OnReturn = LoadGame->OnReturn = [this](TlvGLGUI&) { ShowPage(*MainMenu); };
+  LoadGame->OnLoaded = [this](TlvGLGUI&) {
+    Scores->ShowLastSheet();
+    ShowPage(*Scores);
+    CloseNotebook();
+  };
+  BoardLayout->OnReturn = [this](TlvGLGUI&) { ShowPage(*SettingsMenu); };
+  BoardLayout->OnSelect = [this](TlvGLNBButton& action) { LayoutAction(action.Tag); };
+  SaveBoard->OnReturn = LoadBoard->OnReturn = [this](TlvGLGUI&) { ShowPage(*BoardLayout); };
+  SaveBoard->OnMenu = LoadBoard->OnMenu = [this](TlvGLGUI&) { ShowPage(*SettingsMenu); };
+  TlvBoardDesigner* designer = Host.Scene ? Host.Scene->Designer : nullptr;
+  if (!designer) return;
+  BoardLayout->OnSymmetryChange = [designer](int bits) { designer->Symmetry = bits; };
+  designer->OnSymmetryChange = [this](int bits) { BoardLayout->SetSymmetry(bits); };
+  designer->RestoreLayout = [this] {
+    if (Host.RestoreLayout) Host.RestoreLayout();
+  };
+  designer->OnEscape = [this] { OpenNotebook(); };
+}
+
+void TGLNotebook::SetDesignMode(bool value) {
+  DesignMode = value;
+  if (Host.Scene && Host.Scene->Designer) Host.Scene->Designer->Active = value;
+}
+
+// The board layout page's actions: 1 the original layout, 2 every square plain, 3 the
+// designer at the table, 4 and 5 the board slots.
+void TGLNotebook::LayoutAction(int tag) {
+  TlvGameScene* scene = Host.Scene;
+  switch (tag) {
+    case 1:
+      if (Host.RestoreLayout) Host.RestoreLayout();
+      break;
+    case 2:
+      if (scene && scene->Board) scene->Board->Layout.ClearLayout();
+      break;
+    case 3:
+      if (scene && scene->Box) scene->Box->CollectAll();
+      if (Host.Players) Host.Players->ResetScores();
+      SetDesignMode(true);
+      CloseNotebook();
+      break;
+    case 4: ShowPage(*SaveBoard); break;
+    case 5: ShowPage(*LoadBoard); break;
     default: break;
   }
 }
