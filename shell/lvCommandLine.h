@@ -36,12 +36,15 @@ struct TlvCommandLine {
   std::string Report;                // JSON report of the game at exit
   std::string UiScript;              // a script of input that drives the program
   int Skill = 0;                     // 1..10 for every seat instead of the settings' skill
+  int LoadGame = 0;                  // 1..10: start with that game slot loaded
+  int LoadBoard = 0;                 // 1..10: start with that board slot's layout
+  int SavePaceMs = 0;                // test hook: slot files are written in pieces this far apart
   bool ListResources = false;  // print the embedded resources and end
 
   // Work of its own that a second copy cannot hand to the running one.
   bool AsksForWork() const {
     return !Report.empty() || !Screenshot.empty() || Autoplay || NewGame || Frames > 0 || ScreenshotEvery > 0 ||
-           !UiScript.empty();
+           !UiScript.empty() || LoadGame > 0 || LoadBoard > 0;
   }
   std::string Error;  // an unknown option or a bad value: the program prints it and ends (exit 2)
 };

@@ -140,6 +140,11 @@ class TfrmGLVexlet {
   void PrintStats() const;
   void FormDestroy();
   void SelectDictionary();
+  // The listed dictionary with that title becomes current (see TlvNotebookHost).
+  std::string SelectDictionaryByTitle(const std::string& title);
+  // Default.brd beside the program, else the built-in layout (a bad file is named).
+  void RestoreLayout();
+  void LoadSlotsAtStart();
   void ShowCaption(const std::string& text);
   void DrawCaption();
   void DismissCaption();  // the next key or button press fades the message out

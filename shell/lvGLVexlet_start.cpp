@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/lvBoardLayout.h"
 #include "game/lvDefaultLayout.h"
 #include "game/lvLexiconCatalogue.h"
 #include "scene/lvGLArrow.h"
@@ -71,11 +72,7 @@ void TfrmGLVexlet::HandleDeferredStart() {
        }},
       /* -12 */ {true, [&] {
          TableScene->CreateBoard();
-         // "Default.brd" beside the program replaces the built-in layout; a bad one is
-         // named on stderr and the built-in layout stays.
-         const TlvDefaultLayout layout = ReadDefaultLayout(Context.DataRoot / kDefaultLayoutName);
-         if (layout.Values) TableScene->Board->Layout.ReadLayout(*layout.Values);
-         if (!layout.Problem.empty()) std::cerr << "Glyphora3D: " << layout.Problem << "; using the built-in layout\n";
+         RestoreLayout();
        }},
       /* -13 */ {true, [&] {
          TableScene->CreatePlayers(LanguageManager->LoadTextUtf8(109));
@@ -135,7 +132,11 @@ void TfrmGLVexlet::HandleDeferredStart() {
            // When the folder cannot be made, the first picture tells why it was not written.
            std::filesystem::create_directories(Context.Options.ScreenshotDir, ec);
          }
-         if (Context.Options.NewGame) {
+         LoadSlotsAtStart();
+         if (Closed) return;
+         if (Context.Options.LoadGame > 0) {
+           // The loaded game runs on.
+         } else if (Context.Options.NewGame) {
            Session = std::make_unique<TlvGameSession>(Context.Options, Context.Settings, *TableScene, *LanguageManager,
                                                       *Engine, DictionaryTitle);
            Session->SendInput = [this](const TlvEvent& e) { Queue.PushInput(e, Window->Id()); };
@@ -174,6 +175,48 @@ void TfrmGLVexlet::HandleDeferredStart() {
 }  // namespace glyphora
 
 namespace glyphora {
+
+// "Default.brd" beside the program replaces the built-in layout; a bad one is named on
+// stderr and the built-in layout is used.
+void TfrmGLVexlet::RestoreLayout() {
+  const TlvDefaultLayout layout = ReadDefaultLayout(Context.DataRoot / kDefaultLayoutName);
+  if (layout.Values) {
+    TableScene->Board->Layout.ReadLayout(*layout.Values);
+  } else {
+    TableScene->Board->Layout.ReadLayout(
+        std::string_view(reinterpret_cast<const char*>(StandardLayout().data()), kBoardSquares));
+  }
+  if (!layout.Problem.empty()) std::cerr << "Glyphora3D: " << layout.Problem << "; using the built-in layout\n";
+}
+
+std::string TfrmGLVexlet::SelectDictionaryByTitle(const std::string& title) {
+  if (title == DictionaryTitle) return {};
+  const std::vector<TlvLexiconEntry> entries = ScanLexiconFolder(Context.DataRoot / "Lexicons");
+  const TlvLexiconEntry* entry = nullptr;
+  for (const TlvLexiconEntry& e : entries)
+    if (e.Title == title) entry = &e;
+  if (!entry) return "its dictionary \"" + LanguageManager->TextToUtf8(title) + "\" is not installed";
+  const int oldEdition = LanguageManager->Edition;
+  const std::string oldFile = Engine->Lexicon.LexFileName();
+  try {
+    LanguageManager->SetEdition(entry->Edition);
+    Engine->LoadLexicon(entry->FileName);
+  } catch (const std::exception& e) {
+    // The game on the table keeps its dictionary and its edition.
+    LanguageManager->SetEdition(oldEdition);
+    try {
+      Engine->LoadLexicon(oldFile);
+    } catch (const std::exception&) {
+    }
+    Engine->Lexicon.SetCharSet(LanguageManager->EditionLetterSet);
+    return e.what();
+  }
+  Engine->Lexicon.SetCharSet(LanguageManager->EditionLetterSet);
+  DictionaryTitle = title;
+  if (Session) Session->DictionaryTitle = title;
+  if (LanguageManager->Edition != oldEdition) TableScene->ApplyEdition();
+  return {};
+}
 
 // The stored dictionary ("Lexicon", the user's value before the machine's), or the first
 // of the edition asked for on the command line; the edition follows the dictionary. One

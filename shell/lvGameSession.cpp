@@ -23,8 +23,8 @@ namespace glyphora {
 TlvGameSession::TlvGameSession(const TlvCommandLine& options, const TlvSettingsLocation& settings,
                                TlvTableScene& table, TlvLanguageManager& language, TlvVexletEngine& engine,
                                std::string dictionaryTitle)
-    : Options(options), Settings(settings), Table(table), Language(language), Engine(engine),
-      DictionaryTitle(std::move(dictionaryTitle)) {}
+    : DictionaryTitle(std::move(dictionaryTitle)), Options(options), Settings(settings), Table(table),
+      Language(language), Engine(engine) {}
 
 TlvGameSession::~TlvGameSession() = default;
 
@@ -65,6 +65,25 @@ void TlvGameSession::Start() {
   Ending = Started ? "running" : "refused";
 }
 
+void TlvGameSession::AdoptLoadedGame(int slot) {
+  TGLPlayers& players = *Table.Players;
+  if (Options.Autoplay)
+    for (int seat = 1; seat <= 4; ++seat)
+      if (players.PlayerAt(seat).Playing) players.PlayerAt(seat).SetComputer(true);
+  if (Options.Robot) Robot = std::make_unique<TlvPointerRobot>(Table, Engine, Language, SendInput);
+  LoadedSlot = slot;
+  TlvJsonWriter j;
+  j.BeginObject();
+  j.Key("slot").Number(slot);
+  WriteTable(j);
+  j.EndObject();
+  LoadedTable = j.Text();
+  for (const std::string& p : CheckTiles(Table.Scene)) TileProblems.push_back("load: " + p);
+  SeenHistory = HistoryTotal();
+  Started = players.GameRunning;
+  Ending = Started ? "running" : "refused";
+}
+
 int TlvGameSession::HistoryTotal() const {
   int n = 0;
   for (int seat = 1; seat <= 4; ++seat) n += Table.Players->PlayerAt(seat).HistoryCount();
@@ -96,15 +115,25 @@ bool TlvGameSession::AfterFrame(long frame, double frameMs, bool computerMoved) 
   return !(Options.Autoplay && EndFrame >= 0 && frame - EndFrame >= 60);
 }
 
-void TlvGameSession::WriteReport(const std::string& file, double framesPerSecond) const {
-  TlvJsonWriter j;
-  j.BeginObject();
-  j.Key("edition").String(Language.EditionCodeCurrent());
-  j.Key("dictionary").String(Language.DisplayToUtf8(DictionaryTitle));
-  j.Key("seed").Number(static_cast<double>(Options.Seed));
-  j.Key("ending").String(Ending);
-  j.Key("turns").Number(Turns);
-  j.Key("tilesInBox").Number(Table.Box ? Table.Box->TilesInBox : 0);
+void TlvGameSession::WriteTable(TlvJsonWriter& j) const {
+  const TGLBoard& board = *Table.Board;
+  j.Key("layout").BeginArray();
+  for (int row = 0; row < kBoardSize; ++row) {
+    std::string line;
+    for (int col = 0; col < kBoardSize; ++col) line += LayoutValueToPremium(board.Layout.Value(row, col));
+    j.String(line);
+  }
+  j.EndArray();
+  j.Key("board").BeginArray();
+  for (int row = 0; row < kBoardSize; ++row) {
+    std::string line;
+    for (int col = 0; col < kBoardSize; ++col) {
+      const uint8_t letter = board.Board.GetLetter(row, col);
+      line += letter ? Language.DisplayToUtf8(Language.CodeToDisplay(letter)) : std::string(".");
+    }
+    j.String(line);
+  }
+  j.EndArray();
   j.Key("seats").BeginArray();
   for (int seat = 1; seat <= 4; ++seat) {
     const TGLPlayer& p = Table.Players->PlayerAt(seat);
@@ -146,6 +175,19 @@ void TlvGameSession::WriteReport(const std::string& file, double framesPerSecond
     j.EndObject();
   }
   j.EndArray();
+}
+
+void TlvGameSession::WriteReport(const std::string& file, double framesPerSecond) const {
+  TlvJsonWriter j;
+  j.BeginObject();
+  j.Key("edition").String(Language.EditionCodeCurrent());
+  j.Key("dictionary").String(Language.DisplayToUtf8(DictionaryTitle));
+  j.Key("seed").Number(static_cast<double>(Options.Seed));
+  j.Key("ending").String(Ending);
+  j.Key("turns").Number(Turns);
+  j.Key("tilesInBox").Number(Table.Box ? Table.Box->TilesInBox : 0);
+  WriteTable(j);
+  if (LoadedSlot > 0) j.Key("loaded").Raw(LoadedTable);
   std::vector<double> times;
   double computerMax = 0, sum = 0;
   for (const TlvFrameRecord& f : Frames) {

@@ -5,9 +5,11 @@
 #include <fstream>
 #include <map>
 
+#include "notebook/lvGLNBSlotPages.h"
 #include "notebook/lvGLNotebook.h"
 #include "platform/lvIniFile.h"
 #include "platform/lvRegistry.h"
+#include "scene/lvBoardDesigner.h"
 #include "scene/lvGLArrow.h"
 #include "scene/lvGLBoard.h"
 #include "scene/lvGLPlayers.h"
@@ -131,15 +133,25 @@ std::vector<TlvUiCommand> ReadUiScript(const std::string& file, std::string& err
         return {};
       }
       c.Args = {rest};
-    } else if (c.Name == "glide") {
+    } else if (c.Name == "glide" || c.Name == "click-square" || c.Name == "right-click-square" ||
+               c.Name == "expect-layout") {
       size_t at = 0;
-      const std::string row = NextToken(rest, at), column = NextToken(rest, at);
-      int r = 0, col = 0;
-      if (!WholeNumber(row, r) || !WholeNumber(column, col) || r < 0 || r > 14 || col < 0 || col > 14) {
-        error = where + "glide wants a row and a column 0..14, not \"" + rest + "\"";
+      const std::string row = NextToken(rest, at), column = NextToken(rest, at), value = NextToken(rest, at);
+      int r = 0, col = 0, v = 0;
+      const bool wantsValue = c.Name == "expect-layout";
+      if (!WholeNumber(row, r) || !WholeNumber(column, col) || r < 0 || r > 14 || col < 0 || col > 14 ||
+          (wantsValue && (!WholeNumber(value, v) || v < 0 || v > 10))) {
+        error = where + c.Name + " wants a row and a column 0..14" + (wantsValue ? " and a value 0..10" : "") +
+                ", not \"" + rest + "\"";
         return {};
       }
-      c.Args = {row, column};
+      c.Args = {row, column, value};
+    } else if (c.Name == "click-slot") {
+      if (!WholeNumber(rest, number) || number < 1 || number > 10) {
+        error = where + "click-slot wants a slot 1..10, not \"" + rest + "\"";
+        return {};
+      }
+      c.Args = {rest};
     } else if (c.Name == "key") {
       if (!UiKeyByName(rest, number, shift)) {
         error = where + "no key called \"" + rest + "\"";
@@ -153,7 +165,7 @@ std::vector<TlvUiCommand> ReadUiScript(const std::string& file, std::string& err
       }
       c.Args = {rest};
     } else if (c.Name == "type" || c.Name == "click" || c.Name == "right-click" || c.Name == "screenshot" ||
-               c.Name == "expect-page" || c.Name == "expect-message") {
+               c.Name == "expect-page" || c.Name == "expect-message" || c.Name == "expect-page-message") {
       if (rest.empty() && c.Name != "type") {
         error = where + c.Name + " wants a text";
         return {};
@@ -294,10 +306,17 @@ bool TlvUiScript::Run(const TlvUiCommand& c) {
       Fail(3, c, "expected a message with \"" + arg + "\", the scene shows \"" + shown + "\"");
     return true;
   }
-  if (c.Name == "expect-message") {
-    const std::string shown = World.Message ? World.Message() : std::string();
+  if (c.Name == "expect-page-message") {
+    auto* page = notebook ? dynamic_cast<TlvGLNBSlotPage*>(notebook->CurrentPage) : nullptr;
+    const std::string shown = page ? page->Message() : std::string("(no slot page is open)");
     if (shown.find(arg) == std::string::npos)
-      Fail(3, c, "expected a message with \"" + arg + "\", the scene shows \"" + shown + "\"");
+      Fail(3, c, "expected a message with \"" + arg + "\" on the page, it shows \"" + shown + "\"");
+    return true;
+  }
+  if (c.Name == "expect-layout") {
+    const int value = World.Table->Board->Layout.Value(std::stoi(c.Args[0]), std::stoi(c.Args[1]));
+    if (value != std::stoi(c.Args[2]))
+      Fail(3, c, "expected the layout value " + c.Args[2] + " there, the board has " + std::to_string(value));
     return true;
   }
   if (c.Name == "expect-setting") {
@@ -317,10 +336,10 @@ bool TlvUiScript::Run(const TlvUiCommand& c) {
     return true;
   }
   if (c.Name == "wait-turn" || c.Name == "pick" || c.Name == "glide" || c.Name == "release" ||
-      c.Name == "press-button")
+      c.Name == "press-button" || c.Name == "click-square" || c.Name == "right-click-square")
     return RunTable(c);
-  // click and right-click
-  const int button = c.Name == "click" ? 1 : 2;
+  // click, right-click and click-slot
+  const int button = c.Name == "right-click" ? 2 : 1;
   if (arg == "notebook") {
     TGLArrow* arrow = World.Table ? World.Table->Arrow.get() : nullptr;
     if (!arrow || !notebook) return Fail(2, c, "there is no notebook on the table") >= 0;
@@ -342,7 +361,13 @@ bool TlvUiScript::Run(const TlvUiCommand& c) {
     return true;
   }
   const bool open = notebook && !notebook->AtRest && notebook->Cursor.Active && notebook->CurrentPage;
-  TlvGLGUI* control = open ? notebook->CurrentPage->FindCaption(arg) : nullptr;
+  TlvGLGUI* control = nullptr;
+  if (c.Name == "click-slot") {
+    auto* page = open ? dynamic_cast<TlvGLNBSlotPage*>(notebook->CurrentPage) : nullptr;
+    if (page) control = &page->SlotControl(std::stoi(arg));
+  } else if (open) {
+    control = notebook->CurrentPage->FindCaption(arg);
+  }
   if (!control) {
     if (++Phase > kCaptionWaitFrames) {
       const std::string where = open ? "on the page \"" + notebook->CurrentPage->Title() + "\"" : "(the notebook is not open)";
@@ -378,9 +403,12 @@ bool TlvUiScript::RunTable(const TlvUiCommand& c) {
     send(TlvEvent::MouseUp);
     return true;
   }
-  if (!ourTurn) return Fail(2, c, "it is not a person's turn at the table") >= 0;
+  const bool designing = table.Designer && table.Designer->Active && table.Arrow && table.Arrow->Enabled;
+  const bool onTheBoard = c.Name == "glide" || c.Name == "click-square" || c.Name == "right-click-square";
+  if (!ourTurn && !(designing && onTheBoard))
+    return Fail(2, c, "it is not a person's turn at the table, nor is the layout designed") >= 0;
   TVector3 target{};
-  if (c.Name == "glide") {
+  if (onTheBoard) {
     target = table.Board->SlotOrigin(std::stoi(c.Args[0]) * 15 + std::stoi(c.Args[1]));
   } else if (c.Name == "pick") {
     target = seat.Rack.SlotOrigin(std::stoi(c.Args[0]));
@@ -396,8 +424,17 @@ bool TlvUiScript::RunTable(const TlvUiCommand& c) {
   }
   if (FramesLeft-- > 0) return false;
   if (c.Name == "glide") return true;
+  if (c.Name == "right-click-square") {
+    TlvEvent e;
+    e.Kind = TlvEvent::MouseDown;
+    e.Key = 2;
+    World.Send(e);
+    e.Kind = TlvEvent::MouseUp;
+    World.Send(e);
+    return true;
+  }
   send(TlvEvent::MouseDown);
-  if (c.Name == "press-button") send(TlvEvent::MouseUp);
+  if (c.Name == "press-button" || c.Name == "click-square") send(TlvEvent::MouseUp);
   return true;
 }
 

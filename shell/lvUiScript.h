@@ -16,6 +16,9 @@
 //   pick SLOT             the arrow glides to that slot (0..6) of the rack whose turn it
 //                         is and takes its tile up (the left button held)
 //   glide ROW COLUMN      the arrow glides over that square of the board (0..14)
+//   click-square ROW COLUMN, right-click-square ROW COLUMN
+//                         the arrow glides over that square and clicks (the layout
+//                         designer steps the square's premium up or down)
 //   release               the left button let go
 //   press-button N        the arrow glides to the rack's button N (0 exchange, 1 hint,
 //                         2 done) and clicks it
@@ -23,7 +26,11 @@
 //   wait FRAMES           that many frames pass
 //   wait-idle             until nothing on the table moves
 //   screenshot FILE.png   the frame as drawn
+//   click-slot N          the page pointer clicks slot row N (1..10) of a SAVE or LOAD
+//                         page: its description to edit, or its load button
 //   expect-page TITLE     the notebook is open on that page
+//   expect-layout ROW COLUMN VALUE   the board's layout value there (0..10)
+//   expect-page-message TEXT         the message on the open slot page holds TEXT
 //   expect-message TEXT   the message shown over the scene holds that text
 //   expect-setting SECTION KEY VALUE   the settings file holds that value (as written
 //                         after "type:"; SECTION and KEY may be quoted with "...")
