@@ -147,6 +147,37 @@ TEST_F(SlotPages, ASavedGameHoldsTheTableTheDictionaryAndTheOptions) {
   EXPECT_EQ(TableState(), before) << "saving leaves the game as it was";
 }
 
+// Descriptions and names are stored in the interface language's code page.
+TEST_F(SlotPages, DescriptionsAndNamesKeepTheirAccents) {
+  PlaySomeTurns();
+  Table.Players->PlayerAt(2).SetName("Zoë");
+  Show(*Notebook->SaveGame);
+  SaveInto(*Notebook->SaveGame, 6, "Été à Noël");
+  const TlvSavedGameRead read = ReadSavedGame(ReadSlotFile(GameFile(6)).Bytes);
+  ASSERT_EQ(read.Problem, "");
+  EXPECT_EQ(read.Game.Description, "\xC9t\xE9 \xE0 No\xEBl");
+  EXPECT_EQ(read.Game.Seats[1].Settings.Name, "Zo\xEB");
+  EXPECT_EQ(Notebook->SaveGame->Edit(6).Text, "Été à Noël");
+}
+
+// Until the player settings page supplies them, a saved game's seat settings are the
+// seats' own; through the hooks the page gives them and shows the loaded ones.
+TEST_F(SlotPages, ThePlayerSettingsHooksGiveTheSavedSeatSettingsAndShowTheLoadedOnes) {
+  PlaySomeTurns();
+  TlvGLNBSlots& slots = *Notebook->Slots;
+  slots.StoredSeatSettings = [](int seat) { return TlvSeatSettings{"Row " + std::to_string(seat), true, 9, 1, -1, true}; };
+  std::vector<int> shown;
+  slots.ShowLoadedSeatSettings = [&](int seat, const TlvSeatSettings& s) {
+    EXPECT_EQ(s.Name, "Row " + std::to_string(seat));
+    shown.push_back(seat);
+  };
+  ASSERT_EQ(slots.SaveSlot(TlvSlotKind::Game, 7, "Rows"), "");
+  ASSERT_TRUE(slots.LoadSlot(TlvSlotKind::Game, 7).Loaded);
+  EXPECT_EQ(shown, (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(Table.Players->PlayerAt(3).Name, "Row 3");
+  EXPECT_EQ(Table.Players->PlayerAt(3).SkillPercent, 90);
+}
+
 // The brief's fault: a save that cannot be written keeps the old one and says so.
 TEST_F(SlotPages, ASaveThatFailsSaysWhyOnThePageAndTheOldSaveStays) {
   PlaySomeTurns();

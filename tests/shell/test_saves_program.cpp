@@ -87,6 +87,28 @@ TEST_F(Program, AGameSavedMidwayLoadsInANewRunAsItWasAndPlaysToItsEnd) {
   EXPECT_GT(std::atoi(JsonValue(second, "turns").c_str()), 0);
 }
 
+// A Spanish game loaded by a program that started on its English dictionary: the
+// Spanish dictionary, tile set and letters come with it.
+TEST_F(Program, AGameOfAnotherEditionLoadsWithItsDictionaryAndTileSet) {
+  const fs::path root = ProgramOfItsOwn({"EN.lex"});
+  fs::copy_file(fs::path(GLYPHORA_PROGRAM).parent_path() / "Lexicons" / "SP.lex", root / "Lexicons" / "SP.lex");
+  std::string script = kSaveMidGame;
+  script.replace(script.find("wait 1500"), 9, "wait 900");
+  ASSERT_EQ(RunScript(script, "--autoplay --edition SP --seed 2 --skill 3 --windowed 640x480 --report '" +
+                                  (Dir / "r1.json").string() + "'"),
+            0)
+      << Read(Dir / "out.txt");
+  const std::string first = Read(Dir / "r1.json");
+  ASSERT_EQ(Run("--windowed 640x480 --fps 0 --load-game 3 --frames 20 --report '" + (Dir / "r2.json").string() + "'"),
+            0)
+      << Read(Dir / "out.txt");
+  const std::string second = Read(Dir / "r2.json");
+  EXPECT_EQ(JsonValue(second, "edition"), "\"SP\"");
+  EXPECT_EQ(JsonValue(second, "dictionary"), JsonValue(first, "dictionary"));
+  EXPECT_EQ(TableOf(second, second.find("\"loaded\":")), TableOf(first));
+  EXPECT_EQ(JsonValue(second, "ok"), "true") << second;
+}
+
 // The designed layout: every square plain but a triple word centre star and triple
 // letters mirrored about the middle row and the diagonal, set by keys, clicks and the
 // wheel.
