@@ -194,7 +194,7 @@ std::string TfrmGLVexlet::SelectDictionaryByTitle(const std::string& title) {
   const std::vector<TlvLexiconEntry> entries = ScanLexiconFolder(Context.DataRoot / "Lexicons");
   const TlvLexiconEntry* entry = nullptr;
   for (const TlvLexiconEntry& e : entries)
-    if (e.Title == title) entry = &e;
+    if (!entry && e.Title == title) entry = &e;
   if (!entry) return "its dictionary \"" + LanguageManager->TextToUtf8(title) + "\" is not installed";
   const int oldEdition = LanguageManager->Edition;
   const std::string oldFile = Engine->Lexicon.LexFileName();
