@@ -218,6 +218,30 @@ TEST(SavedGameFile, EveryTruncationAndEverySingleBitFlipIsRefused) {
 }
 
 // Values a sound file never holds, each written into an otherwise sound game.
+// A save the program wrote of an English computer game in progress, with a blank on
+// the board: read and written again it is the same bytes, and no shorter or damaged
+// copy of it reads.
+TEST(SavedGameFile, ARealSaveReadsWritesBackTheSameAndNoDamagedCopyReads) {
+  const std::string file = test::ReadFile(std::string(GLYPHORA_TEST_DATA) + "/saves/MidGame.sav");
+  const TlvSavedGameRead read = ReadSavedGame(file);
+  ASSERT_EQ(read.Problem, "");
+  EXPECT_EQ(read.Game.Description, "Mid game");
+  EXPECT_EQ(read.Game.DictionaryTitle, "English");
+  EXPECT_EQ(SavedGameTileProblem(read.Game, EditionTiles(1)), "");
+  EXPECT_EQ(WriteSavedGame(read.Game), file);
+  int blanks = 0;
+  for (uint8_t c : read.Game.Letters) blanks += c >= 'a';
+  EXPECT_GT(blanks, 0);
+  for (size_t length = 0; length < file.size(); ++length)
+    ASSERT_NE(ReadSavedGame(std::string_view(file).substr(0, length)).Problem, "") << "cut at " << length;
+  for (size_t at = 0; at < file.size(); ++at)
+    for (int bit = 0; bit < 8; ++bit) {
+      std::string flipped = file;
+      flipped[at] = static_cast<char>(flipped[at] ^ (1 << bit));
+      ASSERT_NE(ReadSavedGame(flipped).Problem, "") << "bit " << bit << " of byte " << at;
+    }
+}
+
 TEST(SavedGameFile, ValuesOutOfTheirRangeAreRefusedNamingThem) {
   const struct {
     const char* Expected;
