@@ -178,7 +178,7 @@ TEST_F(SlotPages, ThePlayerSettingsHooksGiveTheSavedSeatSettingsAndShowTheLoaded
   EXPECT_EQ(Table.Players->PlayerAt(3).SkillPercent, 90);
 }
 
-// The brief's fault: a save that cannot be written keeps the old one and says so.
+// A save that cannot be written keeps the old one and says so.
 TEST_F(SlotPages, ASaveThatFailsSaysWhyOnThePageAndTheOldSaveStays) {
   PlaySomeTurns();
   TlvGLNBSavePage& page = *Notebook->SaveGame;
@@ -236,8 +236,8 @@ TEST_F(SlotPages, AGameWhoseDictionaryIsGoneIsListedButCannotBeClicked) {
   EXPECT_FALSE(Notebook->Slots->LoadSlot(TlvSlotKind::Game, 5).Loaded);
 }
 
-// The brief's fault: a damaged file is refused whole, naming the slot, and the game on
-// the table goes on untouched.
+// A damaged file is refused whole, naming the slot, and the game on the table goes on
+// untouched.
 TEST_F(SlotPages, ADamagedFileIsRefusedNamingTheSlotAndTheTableStaysAsItWas) {
   PlaySomeTurns();
   Show(*Notebook->SaveGame);

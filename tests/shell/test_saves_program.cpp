@@ -206,8 +206,8 @@ std::string SaveOverAndOver(int saves) {
   return script;
 }
 
-// The brief's fault: a save interrupted at any moment never leaves a slot that fails to
-// load, nor one holding something other than a whole game. The slot files are written
+// A save interrupted at any moment never leaves a slot that fails to load, nor one
+// holding something other than a whole game. The slot files are written
 // in small pieces a few milliseconds apart (--save-pace), so most kills land inside a
 // save. GLYPHORA_KILL_ROUNDS sets the rounds (scripts/kill-while-saving.sh runs 200).
 TEST_F(Program, KillingTheProgramWhileItSavesNeverLeavesABrokenSlot) {
