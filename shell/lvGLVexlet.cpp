@@ -283,11 +283,13 @@ void TfrmGLVexlet::PrintStats() const {
   std::sort(steady.begin(), steady.end());
   double median = steady[steady.size() / 2] / 1000.0;
   double p90 = steady[steady.size() * 9 / 10] / 1000.0;
+  double slowest = steady.back() / 1000.0;
   const char* renderer = OpenGL && OpenGL->Ready ? reinterpret_cast<const char*>(glGetString(GL_RENDERER)) : nullptr;
   std::printf("renderer: %s\n", renderer ? renderer : "none");
   std::printf("frames: %ld\nfirst frame ms: %.1f\nmedian draw ms: %.2f\np90 draw ms: %.2f\n"
-              "startup to first frame ms: %u\nframes per second: %.1f\n",
-              FramesDrawn, t.front() / 1000.0, median, p90, FirstFrameTick, RenderThread->FramesPerSecond.load());
+              "slowest draw ms (after the first): %.2f\nstartup to first frame ms: %u\nframes per second: %.1f\n",
+              FramesDrawn, t.front() / 1000.0, median, p90, slowest, FirstFrameTick,
+              RenderThread->FramesPerSecond.load());
   if (FramesDrawn > 1)
     std::printf("cpu ms per frame (all threads): %.2f\n", (LastFrameCpuMs - FirstFrameCpuMs) / (FramesDrawn - 1));
 }
