@@ -133,7 +133,7 @@ void TGLNotebook::CopyToPage(const TlvBitmap& bitmap, const TlvRect& rect) {
       q[1] = p[1];
       q[2] = bpp >= 3 ? p[2] : p[0];
     }
-  if (PageTexture) UpdateTexture(PageTexture, PageImage.Crop(x0, y0, x1 - x0, y1 - y0), x0, y0);
+  if (PageTexture && !PuttingPage) UpdateTexture(PageTexture, PageImage.Crop(x0, y0, x1 - x0, y1 - y0), x0, y0);
 }
 
 void TGLNotebook::ShowPage(TlvGLNBPage& page) {
@@ -141,12 +141,15 @@ void TGLNotebook::ShowPage(TlvGLNBPage& page) {
   if (CurrentPage)
     for (TlvGLGUI* c : CurrentPage->Controls.Items) c->OnPaint = nullptr;
   PageImage = Env.Fonts.MakePaperBitmap();
-  if (PageTexture) UploadTexture(PageImage, PageTexture, false, false);
   CurrentPage = &page;
+  // Every control paints into the picture, which then goes into the texture at once.
+  PuttingPage = true;
   for (TlvGLGUI* c : page.Controls.Items) {
     c->OnPaint = [this](TlvGLGUI&, const TlvBitmap& bitmap, const TlvRect& rect) { CopyToPage(bitmap, rect); };
     c->Refresh();
   }
+  PuttingPage = false;
+  if (PageTexture) UpdateTexture(PageTexture, PageImage, 0, 0);
   Cursor.Page = &page;
 }
 
