@@ -7,6 +7,9 @@
 namespace glyphora {
 
 TlvGLNBPlayerScores::TlvGLNBPlayerScores(TlvGLNBEnvironment& env, TlvNotebookHost& host) : TlvGLNBPage(env) {
+  // The headings stand on the title line: the page's name is kept but not written.
+  TitleLabel.Visible = false;
+  TitleLabel.Caption = env.Text(44);
   for (int seat = 1; seat <= 4; ++seat) {
     TGLPlayer* player = host.Players ? &host.Players->PlayerAt(seat) : nullptr;
     auto& column = Controls.Add<TlvGLNBPlayerScore>(Fonts, *this, seat, player);

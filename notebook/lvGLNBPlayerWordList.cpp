@@ -13,6 +13,8 @@ TlvGLNBPlayerWordList::TlvGLNBPlayerWordList(TlvGLNBEnvironment& env, TlvNoteboo
   auto back = [this](TlvGLGUI&) {
     if (OnReturn) OnReturn(*this);
   };
+  // The heading stands on the title line: the page's name (the seat's) is kept but not written.
+  TitleLabel.Visible = false;
   Heading = &Controls.Add<TlvGLNBButton>(Fonts);
   Heading->Width = 124;
   Heading->Underline = true;
@@ -43,6 +45,7 @@ void TlvGLNBPlayerWordList::ShowHeading() {
   const std::string name = seat ? seat->Name : std::string();
   const int left = (std::clamp(Player, 1, 4) - 1) * 128;
   if (left == Heading->Left && name == Heading->Caption) return;
+  TitleLabel.Caption = name;
   Heading->SetVisible(false);
   Heading->Left = left;
   Heading->Caption = name;

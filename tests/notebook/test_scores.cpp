@@ -203,6 +203,8 @@ TEST_F(Scores, HeadingsCarryTheNamesAndLeadToTheWordLists) {
     EXPECT_EQ(heading.Width, 124);
     EXPECT_EQ(heading.Top, 28) << "on the title line";
   }
+  EXPECT_EQ(Page.Title(), "SCORES") << "named for scripts, though not written";
+  EXPECT_EQ(Page.FindCaption("Player 3"), &Page.ColumnOf(3).Heading);
   Seats.Rig.Click(Page, Page.ColumnOf(3).Heading);
   Seats.Rig.Click(Page, *Page.MenuButton);
   EXPECT_EQ(Clicked, std::vector<int>{3});

@@ -120,6 +120,7 @@ TEST_F(WordList, FollowsItsSeatAndTurnsItsSheets) {
   EXPECT_EQ(Page.Heading->Caption, "Player 2");
   EXPECT_EQ(Page.Heading->Left, 128);
   EXPECT_EQ(Page.Heading->Width, 124);
+  EXPECT_EQ(Page.Title(), "Player 2") << "named after its seat for scripts";
   Seats.Play(2, "QUIXOTE", 74, true, 7, 7, 0, {"QI"});
   Seats.Pass(2);
   Seats.Play(1, 9);
