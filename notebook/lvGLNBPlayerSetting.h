@@ -88,8 +88,8 @@ class TlvGLNBPlayerSetting : public TlvGLNBGUI {
   void FollowBoxes();
   void SetSlidersEnabled(bool value);
   void Changed();
-  // The stored values made valid for the controls; what could not stay is reported.
-  void Validate(TlvPlayerSettingValues& values) const;
+  // The nearest name the edit can hold (the default for none), and why it differs.
+  std::string NearestName(const std::string& name, std::string& why) const;
 
   TlvGLNBEnvironment& Env;
 };

@@ -1,6 +1,4 @@
 // A seat's row of PLAYER SETTINGS: its stored values, their checks and the settings key.
-#include <algorithm>
-
 #include "notebook/lvGLNBFontUtils.h"
 #include "notebook/lvGLNBPage.h"
 #include "notebook/lvGLNBPlayerSetting.h"
@@ -25,57 +23,42 @@ void TlvGLNBPlayerSetting::ReadRegistry() {
   if (reg.OpenKey(KeyPath(), false)) {
     v.Name = reg.ReadString(settings::PlayerName, v.Name);
     v.Computer = reg.ReadBool(settings::PlayerComputer, v.Computer);
-    v.Skill = reg.ReadInteger(settings::PlayerSkill, v.Skill);
-    v.Long = reg.ReadInteger(settings::PlayerLong, v.Long);
-    v.Open = reg.ReadInteger(settings::PlayerOpen, v.Open);
+    v.Skill = reg.ReadInteger(settings::PlayerSkill, v.Skill, 2, 10);
+    v.Long = reg.ReadInteger(settings::PlayerLong, v.Long, -5, 5);
+    v.Open = reg.ReadInteger(settings::PlayerOpen, v.Open, -5, 5);
     v.Playing = reg.ReadBool(settings::PlayerPlaying, v.Playing);
+    std::string why;
+    const std::string name = NearestName(v.Name, why);
+    if (name != v.Name) {
+      reg.ReportValue(settings::PlayerName, why + "; \"" + name + "\" is used");
+      v.Name = name;
+    }
   }
-  Validate(v);
   Stored = v;
 }
 
-void TlvGLNBPlayerSetting::Validate(TlvPlayerSettingValues& v) const {
-  std::filesystem::path file;
-  std::string section;
-  TlvRegistry(Env.Settings).Locate(KeyPath(), file, section);
-  auto report = [&](const char* name, const std::string& was, const std::string& why, const std::string& used) {
-    if (Env.Settings.Notices)
-      Env.Settings.Notices->Report(file.string() + ": key \"" + KeyPath() + "\" value \"" + name + "\" is " + was +
-                                   ", " + why + "; " + used + " is used");
-  };
-  auto range = [&](const char* name, int& value, int min, int max) {
-    const int valid = std::clamp(value, min, max);
-    if (valid == value) return;
-    report(name, std::to_string(value),
-           "outside " + std::to_string(min) + ".." + std::to_string(max), std::to_string(valid));
-    value = valid;
-  };
-  range(settings::PlayerSkill, v.Skill, 2, 10);
-  range(settings::PlayerLong, v.Long, -5, 5);
-  range(settings::PlayerOpen, v.Open, -5, 5);
-
-  // A name holds what its edit could hold: printable characters, no blanks at its ends,
+std::string TlvGLNBPlayerSetting::NearestName(const std::string& name, std::string& why) const {
+  // What the name edit could hold: printable characters, no blanks at the ends,
   // narrower than the field.
   std::u32string chars;
-  for (char32_t c : Utf8ToU32(v.Name))
+  for (char32_t c : Utf8ToU32(name))
     if (c >= 32 && c != 127) chars.push_back(c);
-  while (!chars.empty() && chars.back() == U' ') chars.pop_back();
-  while (!chars.empty() && chars.front() == U' ') chars.erase(chars.begin());
-  std::string why = U32ToUtf8(chars) == v.Name ? "" : "not a name the field can hold";
+  auto trim = [&chars] {
+    while (!chars.empty() && chars.back() == U' ') chars.pop_back();
+    while (!chars.empty() && chars.front() == U' ') chars.erase(chars.begin());
+  };
+  trim();
+  why = U32ToUtf8(chars) == name ? "" : "not a name the field can hold";
   while (!chars.empty() && Fonts.TextWidth(NameEdit, U32ToUtf8(chars)) >= NameEdit.Width) {
     chars.pop_back();
     why = "too wide for the name field";
   }
-  while (!chars.empty() && chars.back() == U' ') chars.pop_back();
-  std::string name = U32ToUtf8(chars);
-  if (name.empty()) {
-    name = Defaults().Name;
+  trim();
+  if (chars.empty()) {
     why = "empty";
+    return Defaults().Name;
   }
-  if (name != v.Name) {
-    report(settings::PlayerName, "\"" + v.Name + "\"", why, "\"" + name + "\"");
-    v.Name = name;
-  }
+  return U32ToUtf8(chars);
 }
 
 void TlvGLNBPlayerSetting::SaveAndApply() {

@@ -24,17 +24,17 @@ TlvScanResult MakeMove(const std::string& word, int score, bool allTiles, int x,
 void SeatsRig::Play(int seat, const std::string& word, int score, bool allTiles, int x, int y, int direction,
                     const std::vector<std::string>& crossWords) {
   Seat(seat).EnginePlayer.RecordMove(MakeMove(word, score, allTiles, x, y, direction, crossWords));
-  if (Seat(seat).OnMoveMade) Seat(seat).OnMoveMade(Seat(seat));
+  Seat(seat).MoveMade();
 }
 
 void SeatsRig::Pass(int seat) {
   Seat(seat).EnginePlayer.RecordPass();
-  if (Seat(seat).OnMoveMade) Seat(seat).OnMoveMade(Seat(seat));
+  Seat(seat).MoveMade();
 }
 
 void SeatsRig::Adjust(int seat, int points) {
   Seat(seat).EnginePlayer.AddScoreEntry("QZ", points);
-  if (Seat(seat).OnMoveMade) Seat(seat).OnMoveMade(Seat(seat));
+  Seat(seat).MoveMade();
 }
 
 }  // namespace glyphora::test

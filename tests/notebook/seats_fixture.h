@@ -17,7 +17,7 @@ struct SeatsRig {
 
   TGLPlayer& Seat(int n) { return Table.Players->PlayerAt(n); }
   // A move of the English edition: word in capitals, all of it laid this turn;
-  // cross words in capitals too. Records it on the seat and raises OnMoveMade.
+  // cross words in capitals too. Records it on the seat, which then tells its listeners.
   void Play(int seat, const std::string& word, int score, bool allTiles = false, int x = 7, int y = 7,
             int direction = 0, const std::vector<std::string>& crossWords = {});
   void Play(int seat, int score, bool allTiles = false) { Play(seat, "CAT", score, allTiles); }

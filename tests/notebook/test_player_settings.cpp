@@ -11,12 +11,6 @@
 namespace glyphora::test {
 namespace {
 
-void Store(NotebookRig& rig, int seat, const std::function<void(TlvRegistry&)>& write) {
-  TlvRegistry reg(rig.Settings);
-  ASSERT_TRUE(reg.OpenKey(settings::PlayerKeyPrefix + std::to_string(seat), true));
-  write(reg);
-}
-
 class PlayerSettings : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -261,23 +255,11 @@ TEST(PlayerSettingsSeats, ApplyStoresSixValuesPerSeatAndGivesThemToTheSeats) {
 
 TEST(PlayerSettingsStored, ValuesThePageCannotShowFallBackAndAreToldOnce) {
   NotebookRig rig;
-  std::vector<std::string> notices;
-  rig.Settings.Notices->Sink = [&](const std::string& line) { notices.push_back(line); };
   const std::string wide = "Bartholomew Maximilian Alexander";
-  Store(rig, 1, [&](TlvRegistry& r) {
-    r.WriteInteger("Skill", 99);
-    r.WriteInteger("Long", -40);
-    r.WriteString("Name", wide);
-  });
-  Store(rig, 2, [&](TlvRegistry& r) {
-    r.WriteString("Skill", "hard");
-    r.WriteInteger("Open", 6);
-    r.WriteString("Name", "   ");
-  });
-  Store(rig, 3, [&](TlvRegistry& r) {
-    r.WriteInteger("Skill", 1);
-    r.WriteString("Name", " Ann\tB ");
-  });
+  rig.StoreSettings("[Player1]\nSkill = int:99\nLong = int:-40\nName = str:" + wide +
+                    "\n[Player2]\nSkill = str:hard\nOpen = int:6\nName = str:   \n"
+                    "[Player3]\nSkill = int:1\nName = str: Ann\tB \n");
+  const std::vector<std::string>& notices = rig.Told;
   TlvNotebookHost host;
   TlvGLNBPlayerSettings page(*rig.Env, host);
   rig.Show(page);
@@ -287,8 +269,8 @@ TEST(PlayerSettingsStored, ValuesThePageCannotShowFallBackAndAreToldOnce) {
     const char* value;
     const char* stored;  // as the notice quotes it
     int shown;
-  } cases[] = {{1, "Skill", "99", 10}, {1, "Long", "-40", -5}, {2, "Skill", "hard", 6},
-               {2, "Open", "6", 5},    {3, "Skill", "1", 2}};
+  } cases[] = {{1, "Skill", "int:99,", 10}, {1, "Long", "int:-40,", -5}, {2, "Skill", "str:hard,", 6},
+               {2, "Open", "int:6,", 5},    {3, "Skill", "int:1,", 2}};
   for (const Case& c : cases) {
     const TlvGLNBPlayerSetting& row = *page.Rows[static_cast<size_t>(c.seat - 1)];
     const TlvGLNBTrackBar& bar = std::string(c.value) == "Skill"  ? row.SkillBar
