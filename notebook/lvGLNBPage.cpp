@@ -64,24 +64,25 @@ TlvGLGUI* TlvGLNBPage::FindCaption(const std::string& caption) const {
   return nullptr;
 }
 
-TlvGLNBButton& TlvGLNBPage::AddReturnButton(int left, TNotify onClick) {
+TlvGLNBButton& TlvGLNBPage::AddBottomButton(const std::string& caption, TNotify onClick) {
   auto& b = Controls.Add<TlvGLNBButton>(Fonts);
   b.Underline = true;
-  b.Left = left;
   b.SetLine(32);
-  b.SetAutoCaption("< " + Env.Text(55));
+  b.SetAutoCaption(caption);
   b.OnClick = std::move(onClick);
   return b;
 }
 
+TlvGLNBButton& TlvGLNBPage::AddReturnButton(int left, TNotify onClick) {
+  auto& b = AddBottomButton("< " + Env.Text(55), std::move(onClick));
+  b.Left = left;
+  return b;
+}
+
 TlvGLNBButton& TlvGLNBPage::AddApplyButton(TNotify onClick) {
-  auto& b = Controls.Add<TlvGLNBButton>(Fonts);
-  b.Underline = true;
-  b.SetLine(32);
-  b.SetAutoCaption(Env.Text(56));
+  auto& b = AddBottomButton(Env.Text(56), std::move(onClick));
   b.Left = (512 - b.Width) / 2;
   b.Enabled = false;
-  b.OnClick = std::move(onClick);
   return b;
 }
 

@@ -50,6 +50,8 @@ class TlvGLNBPage : public TlvGLNBGUI {
   TNotify OnOpenBook;  // F6 (the dictionary book opens on its contents)
 
  protected:
+  // An underlined button with that caption at the left edge of line 32 (owners place it).
+  TlvGLNBButton& AddBottomButton(const std::string& caption, TNotify onClick);
   // "< Return" at that left edge on line 32, underlined, firing onClick.
   TlvGLNBButton& AddReturnButton(int left, TNotify onClick);
   // "Apply" centred on line 32, underlined, disabled until something changes.

@@ -40,8 +40,9 @@ TGLNotebook::TGLNotebook(TlvGLNBEnvironment& env, TlvNotebookHost& host, TlvInpu
   VideoAudio = std::make_unique<TlvGLNBVideoAudio>(env, host);
   Options = std::make_unique<TlvGLNBOptions>(env, host);
   if (env.DebugSwitch) DebugPage = std::make_unique<TlvGLNBDebugPage>(env, host);
-  PlayerSettings = std::make_unique<TlvGLNBPlayerSettings>(env, host);
+  // The settings rows show and hide the score columns, so the scores come first.
   Scores = std::make_unique<TlvGLNBPlayerScores>(env, host);
+  PlayerSettings = std::make_unique<TlvGLNBPlayerSettings>(env, host, Scores.get());
   WordList = std::make_unique<TlvGLNBPlayerWordList>(env, host);
 
   for (TlvGLNBPage* page : AllPages()) {

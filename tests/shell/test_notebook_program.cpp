@@ -55,6 +55,41 @@ TEST_F(Program, EscapeAndARightClickSendTheNotebookBackAndF5BringsItAgain) {
       << Read(Dir / "out.txt");
 }
 
+// A name given on PLAYER SETTINGS is stored by Apply and heads the seat's score column
+// and its word list once a game runs.
+TEST_F(Program, APlayerNamedAndAppliedHeadsItsScoresAndItsWordList) {
+  EXPECT_EQ(RunScript("wait-idle\n"
+                      "click SETTINGS\n"
+                      "click PLAYER SETTINGS\n"
+                      "expect-page PLAYER SETTINGS\n"
+                      "click Player 2\n"
+                      "key Backspace\n"
+                      "key Backspace\n"
+                      "key Backspace\n"
+                      "key Backspace\n"
+                      "key Backspace\n"
+                      "key Backspace\n"
+                      "key Backspace\n"
+                      "key Backspace\n"
+                      "type Zo\xC3\xAB\n"
+                      "click Apply\n"
+                      "expect-setting Player2 Name Zo\xC3\xAB\n"
+                      "expect-setting Player2 Skill 6\n"
+                      "click < Return\n"
+                      "click < Return\n"
+                      "click START GAME\n"
+                      "wait-idle\n"
+                      "key F5\n"
+                      "wait-idle\n"
+                      "expect-page SCORES\n"
+                      "click Zo\xC3\xAB\n"
+                      "expect-page Zo\xC3\xAB\n"
+                      "click Scores\n"
+                      "expect-page SCORES\n"),
+            0)
+      << Read(Dir / "out.txt");
+}
+
 TEST_F(Program, AFailedExpectationEndsWithCodeThreeAndABadScriptWithCodeTwo) {
   EXPECT_EQ(RunScript("wait-idle\nexpect-page SCORES\n"), 3);
   EXPECT_NE(Read(Dir / "out.txt").find("script.txt:2: expected the page \"SCORES\""), std::string::npos)
