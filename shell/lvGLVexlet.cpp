@@ -221,7 +221,10 @@ void TfrmGLVexlet::ShutDown(const std::exception* error) {
       TfrmMessageDialog dialog(Context.Resources, *Fonts, sw, sh, info.empty() ? texts::ErrorInfo : info);
       dialog.SetError(Stage, error->what());
       if (Window) Window->Hide();
-      dialog.ShowModal(Queue, Context.Options.DialogTimeoutMs, Context.Options.Screenshot);
+      // A script has nobody to press OK: its dialog closes by itself after a while.
+      const int timeout = Context.Options.DialogTimeoutMs > 0 ? Context.Options.DialogTimeoutMs
+                          : Context.Options.UiScript.empty() ? 0 : 3000;
+      dialog.ShowModal(Queue, timeout, Context.Options.Screenshot);
     } catch (const std::exception& e) {
       std::fprintf(stderr, "The error dialog could not be shown: %s\n", e.what());
     }

@@ -152,8 +152,25 @@ std::vector<TlvUiCommand> ReadUiScript(const std::string& file, std::string& err
         return {};
       }
       c.Args = {rest};
+    } else if (c.Name == "expect-checked" || c.Name == "expect-game") {
+      const size_t last = rest.rfind(' ');
+      const std::string state = last == std::string::npos ? rest : rest.substr(last + 1);
+      const bool ok = c.Name == "expect-game" ? (state == "running" || state == "stopped") && last == std::string::npos
+                                              : (state == "yes" || state == "no") && last != std::string::npos;
+      if (!ok) {
+        error = where + (c.Name == "expect-game" ? "expect-game wants running or stopped"
+                                                  : "expect-checked wants TEXT yes or TEXT no");
+        return {};
+      }
+      c.Args = {c.Name == "expect-game" ? std::string() : Trim(rest.substr(0, last)), state};
+    } else if (c.Name == "expect-seats") {
+      if (rest.empty() || rest.size() > 4 || rest.find_first_not_of("hc-") != std::string::npos) {
+        error = where + "expect-seats wants one of h, c, - per seat, not \"" + rest + "\"";
+        return {};
+      }
+      c.Args = {rest};
     } else if (c.Name == "type" || c.Name == "click" || c.Name == "right-click" || c.Name == "screenshot" ||
-               c.Name == "expect-page" || c.Name == "expect-message") {
+               c.Name == "expect-page" || c.Name == "expect-message" || c.Name == "tick") {
       if (rest.empty() && c.Name != "type") {
         error = where + c.Name + " wants a text";
         return {};
@@ -288,10 +305,50 @@ bool TlvUiScript::Run(const TlvUiCommand& c) {
     if (shown != arg) Fail(3, c, "expected the page \"" + arg + "\", the notebook shows \"" + shown + "\"");
     return true;
   }
+  if (c.Name == "expect-game" || c.Name == "expect-seats") {
+    const TGLPlayers* players = World.Table ? World.Table->Players.get() : nullptr;
+    const bool running = players && players->GameRunning;
+    if (c.Name == "expect-game") {
+      if (running != (c.Args[1] == "running"))
+        Fail(3, c, std::string("expected the game ") + c.Args[1] + ", it is " + (running ? "running" : "stopped"));
+      return true;
+    }
+    std::string seats;
+    for (int seat = 1; seat <= 4 && players; ++seat) {
+      const TGLPlayer& p = players->PlayerAt(seat);
+      seats += !p.Playing ? '-' : p.IsComputer ? 'c' : 'h';
+    }
+    std::string wanted = arg;
+    wanted.resize(4, '-');
+    if (!running || seats != wanted)
+      Fail(3, c, "expected a game with the seats " + wanted + ", " +
+                     (running ? "the seats are " + seats : std::string("no game is running")));
+    return true;
+  }
   if (c.Name == "expect-message") {
     const std::string shown = World.Message ? World.Message() : std::string();
     if (shown.find(arg) == std::string::npos)
       Fail(3, c, "expected a message with \"" + arg + "\", the scene shows \"" + shown + "\"");
+    return true;
+  }
+  if (c.Name == "expect-game" || c.Name == "expect-seats") {
+    const TGLPlayers* players = World.Table ? World.Table->Players.get() : nullptr;
+    const bool running = players && players->GameRunning;
+    if (c.Name == "expect-game") {
+      if (running != (c.Args[1] == "running"))
+        Fail(3, c, std::string("expected the game ") + c.Args[1] + ", it is " + (running ? "running" : "stopped"));
+      return true;
+    }
+    std::string seats;
+    for (int seat = 1; seat <= 4 && players; ++seat) {
+      const TGLPlayer& p = players->PlayerAt(seat);
+      seats += !p.Playing ? '-' : p.IsComputer ? 'c' : 'h';
+    }
+    std::string wanted = arg;
+    wanted.resize(4, '-');
+    if (!running || seats != wanted)
+      Fail(3, c, "expected a game with the seats " + wanted + ", " +
+                     (running ? "the seats are " + seats : std::string("no game is running")));
     return true;
   }
   if (c.Name == "expect-message") {
@@ -319,8 +376,8 @@ bool TlvUiScript::Run(const TlvUiCommand& c) {
   if (c.Name == "wait-turn" || c.Name == "pick" || c.Name == "glide" || c.Name == "release" ||
       c.Name == "press-button")
     return RunTable(c);
-  // click and right-click
-  const int button = c.Name == "click" ? 1 : 2;
+  // click, right-click, tick and expect-checked
+  const int button = c.Name == "right-click" ? 2 : 1;
   if (arg == "notebook") {
     TGLArrow* arrow = World.Table ? World.Table->Arrow.get() : nullptr;
     if (!arrow || !notebook) return Fail(2, c, "there is no notebook on the table") >= 0;
@@ -342,11 +399,28 @@ bool TlvUiScript::Run(const TlvUiCommand& c) {
     return true;
   }
   const bool open = notebook && !notebook->AtRest && notebook->Cursor.Active && notebook->CurrentPage;
-  TlvGLGUI* control = open ? notebook->CurrentPage->FindCaption(arg) : nullptr;
+  std::string caption = c.Name == "expect-checked" ? c.Args[0] : arg;
+  int nth = 1;
+  if (const size_t hash = caption.rfind('#'); hash != std::string::npos && hash + 1 < caption.size() &&
+                                              caption.find_first_not_of("0123456789", hash + 1) == std::string::npos) {
+    nth = std::max(1, std::stoi(caption.substr(hash + 1)));
+    caption.resize(hash);
+  }
+  TlvGLGUI* control = open ? notebook->CurrentPage->FindCaption(caption, nth) : nullptr;
+  if (control && (c.Name == "tick" || c.Name == "expect-checked")) {
+    TlvGLNBCheckBox* box = notebook->CurrentPage->CheckBoxOf(*control);
+    if (!box) return Fail(2, c, "no check box goes with \"" + caption + "\"") >= 0;
+    if (c.Name == "expect-checked") {
+      if (box->Checked != (c.Args[1] == "yes"))
+        Fail(3, c, "expected \"" + caption + "\" " + (c.Args[1] == "yes" ? "ticked" : "not ticked"));
+      return true;
+    }
+    control = box;
+  }
   if (!control) {
     if (++Phase > kCaptionWaitFrames) {
       const std::string where = open ? "on the page \"" + notebook->CurrentPage->Title() + "\"" : "(the notebook is not open)";
-      Fail(2, c, "no control \"" + arg + "\" " + where);
+      Fail(2, c, "no control \"" + caption + "\" " + where);
     }
     return false;
   }

@@ -103,6 +103,68 @@ TEST_F(Program, AFailedExpectationEndsWithCodeThreeAndABadScriptWithCodeTwo) {
       << Read(Dir / "out.txt");
 }
 
+// The whole way through the notebook as a person goes: seats set up and stored, a game
+// started with them, aborted after a question, an option changed and left (reverted),
+// changed and applied (stored, and still there after a restart), the program left.
+TEST_F(Program, PlayerSettingsStartAGameTheQuestionGuardsAbortAndAppliedOptionsLast) {
+  ASSERT_EQ(RunScript("wait-idle\n"
+                      "expect-page MAIN MENU\n"
+                      "click SETTINGS\n"
+                      "click PLAYER SETTINGS\n"
+                      "expect-page PLAYER SETTINGS\n"
+                      "tick Computer#2\n"
+                      "tick Player 4\n"
+                      "expect-checked Player 4 no\n"
+                      "click Apply\n"
+                      "expect-setting Player2 Computer 0\n"
+                      "expect-setting Player4 Playing 0\n"
+                      "click < Return\n"
+                      "click < Return\n"
+                      "click START GAME\n"
+                      "wait-idle\n"
+                      "expect-seats hhc-\n"
+                      "key F5\n"
+                      "wait-idle\n"
+                      "expect-page SCORES\n"
+                      "click Menu\n"
+                      "click ABORT GAME\n"
+                      "click NO\n"
+                      "expect-game running\n"
+                      "click ABORT GAME\n"
+                      "click YES\n"
+                      "wait 5\n"
+                      "expect-game stopped\n"
+                      "click SETTINGS\n"
+                      "click OTHER OPTIONS\n"
+                      "tick Track players\n"
+                      "expect-checked Track players yes\n"
+                      "click < Return\n"
+                      "expect-setting Glyphora3D \"Track players\" (missing)\n"
+                      "click OTHER OPTIONS\n"
+                      "expect-checked Track players no\n"
+                      "tick Track players\n"
+                      "click Apply\n"
+                      "expect-setting Glyphora3D \"Track players\" 1\n"
+                      "click < Return\n"
+                      "click < Return\n"
+                      "click EXIT\n"
+                      "click YES\n"
+                      "wait 600\n"),
+            0)
+      << Read(Dir / "out.txt");
+  EXPECT_EQ(RunScript("key F5\n"
+                      "wait-idle\n"
+                      "click SETTINGS\n"
+                      "click OTHER OPTIONS\n"
+                      "expect-checked Track players yes\n"
+                      "click < Return\n"
+                      "click PLAYER SETTINGS\n"
+                      "expect-checked Computer#2 no\n"
+                      "expect-checked Player 4 no\n"),
+            0)
+      << Read(Dir / "out.txt");
+}
+
 // A person's first word away from the centre star is refused with its reason, shown over
 // the scene; the tiles stay on their squares.
 TEST_F(Program, AFirstMoveAwayFromTheStarIsRefusedWithItsReason) {
