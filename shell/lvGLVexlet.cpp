@@ -51,8 +51,12 @@ void TfrmGLVexlet::FormCreate() {
   TlvLanguageEnvironment env;
   {
     TlvRegistry machine(Context.Settings, TlvRegistryRoot::LocalMachine);
-    if (machine.OpenKey(settings::RootKey, false))
+    if (machine.OpenKey(settings::RootKey, false)) {
       env.InstallLanguage = machine.ReadInteger(settings::InstallLanguage, settings::InstallLanguageDefault);
+      // A language number of none of the fourteen counts as English, and is told.
+      if (env.InstallLanguage < 1 || env.InstallLanguage > 14)
+        machine.ReportValue(settings::InstallLanguage, "is not a language 1..14; English (1) is used");
+    }
     TlvRegistry user(Context.Settings);
     if (user.OpenKey(settings::RootKey, false))
       env.SupportKeyboard = user.ReadBool(settings::SupportKeyboard, settings::SupportKeyboardDefault);
