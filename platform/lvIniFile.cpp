@@ -128,8 +128,10 @@ const char* TlvIniFile::TypeName(TlvIniType type) {
 TlvIniFile TlvIniFile::Parse(const std::string& source, const std::string& fileName) {
   TlvIniFile doc;
   TlvIniSection* section = nullptr;
-  const bool bom = source.size() >= 3 && source.compare(0, 3, "\xEF\xBB\xBF") == 0;
-  std::istringstream in(bom ? source.substr(3) : source);
+  // Byte-order marks at the start (an editor may have added more than one) are skipped.
+  size_t bom = 0;
+  while (source.compare(bom, 3, "\xEF\xBB\xBF") == 0) bom += 3;
+  std::istringstream in(source.substr(bom));
   std::string raw;
   int lineNo = 0;
   auto keep = [&](const std::string& text) {
@@ -138,7 +140,7 @@ TlvIniFile TlvIniFile::Parse(const std::string& source, const std::string& fileN
   };
   while (std::getline(in, raw)) {
     ++lineNo;
-    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    while (!raw.empty() && raw.back() == '\r') raw.pop_back();  // CR LF and stray CRs
     const std::string where = fileName + ":" + std::to_string(lineNo);
     const std::string line = Trim(raw);
     if (line.empty() || line[0] == '#' || line[0] == ';') {
