@@ -1,5 +1,8 @@
 #include "notebook/lvGLNBPage.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "engine/lvLanguageManager.h"
 #include "notebook/lvGLNBFontUtils.h"
 #include "platform/lvEvents.h"
@@ -55,33 +58,53 @@ void TlvGLNBPage::SetTitle(const std::string& text) {
   TitleLabel.Left = (512 - TitleLabel.Width) / 2;
 }
 
-TlvGLGUI* TlvGLNBPage::FindCaption(const std::string& caption) const {
+TlvGLGUI* TlvGLNBPage::FindCaption(const std::string& caption, int nth) const {
   for (TlvGLGUI* c : Controls.Items) {
     if (!c->Visible || c == this || c == &TitleLabel) continue;
-    if (auto* label = dynamic_cast<TlvGLNBLabel*>(c); label && label->Caption == caption) return c;
-    if (auto* edit = dynamic_cast<TlvGLNBEdit*>(c); edit && edit->Text == caption) return c;
+    const auto* label = dynamic_cast<TlvGLNBLabel*>(c);
+    const auto* edit = dynamic_cast<TlvGLNBEdit*>(c);
+    if (((label && label->Caption == caption) || (edit && edit->Text == caption)) && --nth == 0) return c;
   }
   return nullptr;
 }
 
-TlvGLNBButton& TlvGLNBPage::AddReturnButton(int left, TNotify onClick) {
+TlvGLNBCheckBox* TlvGLNBPage::CheckBoxOf(const TlvGLGUI& control) const {
+  TlvGLNBCheckBox* nearest = nullptr;
+  int best = 1 << 30;
+  for (TlvGLGUI* c : Controls.Items) {
+    auto* box = dynamic_cast<TlvGLNBCheckBox*>(c);
+    if (!box || !box->Visible) continue;
+    if (box == &control || box->LinkedControl == &control) return box;
+    if (std::abs((box->Top + box->Height / 2) - (control.Top + control.Height / 2)) > 15) continue;
+    const int distance = std::min(std::abs(box->Left - (control.Left + control.Width)),
+                                  std::abs(control.Left - (box->Left + box->Width)));
+    if (distance < best) {
+      best = distance;
+      nearest = box;
+    }
+  }
+  return nearest;
+}
+
+TlvGLNBButton& TlvGLNBPage::AddBottomButton(const std::string& caption, TNotify onClick) {
   auto& b = Controls.Add<TlvGLNBButton>(Fonts);
   b.Underline = true;
-  b.Left = left;
   b.SetLine(32);
-  b.SetAutoCaption("< " + Env.Text(55));
+  b.SetAutoCaption(caption);
   b.OnClick = std::move(onClick);
   return b;
 }
 
+TlvGLNBButton& TlvGLNBPage::AddReturnButton(int left, TNotify onClick) {
+  auto& b = AddBottomButton("< " + Env.Text(55), std::move(onClick));
+  b.Left = left;
+  return b;
+}
+
 TlvGLNBButton& TlvGLNBPage::AddApplyButton(TNotify onClick) {
-  auto& b = Controls.Add<TlvGLNBButton>(Fonts);
-  b.Underline = true;
-  b.SetLine(32);
-  b.SetAutoCaption(Env.Text(56));
+  auto& b = AddBottomButton(Env.Text(56), std::move(onClick));
   b.Left = (512 - b.Width) / 2;
   b.Enabled = false;
-  b.OnClick = std::move(onClick);
   return b;
 }
 

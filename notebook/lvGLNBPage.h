@@ -39,8 +39,12 @@ class TlvGLNBPage : public TlvGLNBGUI {
   virtual void PageMouseUp(TlvGLGUI& sender, int x, int y, bool inside, int button);
 
   void SetTitle(const std::string& text);
-  // The control whose caption (or text) is that one and that is visible, for scripts.
-  TlvGLGUI* FindCaption(const std::string& caption) const;
+  // The visible control whose caption (or text) is that one, for scripts; nth counts
+  // the matches in the page's order from 1 (four rows may each have a "Computer").
+  TlvGLGUI* FindCaption(const std::string& caption, int nth = 1) const;
+  // The check box that goes with a control: the one linked to it, else the nearest on
+  // its line; none when there is none.
+  TlvGLNBCheckBox* CheckBoxOf(const TlvGLGUI& control) const;
   std::string Title() const { return TitleLabel.Caption; }
 
   TlvGLGUIList Controls;
@@ -50,6 +54,8 @@ class TlvGLNBPage : public TlvGLNBGUI {
   TNotify OnOpenBook;  // F6 (the dictionary book opens on its contents)
 
  protected:
+  // An underlined button with that caption at the left edge of line 32 (owners place it).
+  TlvGLNBButton& AddBottomButton(const std::string& caption, TNotify onClick);
   // "< Return" at that left edge on line 32, underlined, firing onClick.
   TlvGLNBButton& AddReturnButton(int left, TNotify onClick);
   // "Apply" centred on line 32, underlined, disabled until something changes.

@@ -44,8 +44,9 @@ TGLNotebook::TGLNotebook(TlvGLNBEnvironment& env, TlvNotebookHost& host, TlvInpu
   VideoAudio = std::make_unique<TlvGLNBVideoAudio>(env, host);
   Options = std::make_unique<TlvGLNBOptions>(env, host);
   if (env.DebugSwitch) DebugPage = std::make_unique<TlvGLNBDebugPage>(env, host);
-  PlayerSettings = std::make_unique<TlvGLNBPlayerSettings>(env, host);
+  // The settings rows show and hide the score columns, so the scores come first.
   Scores = std::make_unique<TlvGLNBPlayerScores>(env, host);
+  PlayerSettings = std::make_unique<TlvGLNBPlayerSettings>(env, host, Scores.get());
   WordList = std::make_unique<TlvGLNBPlayerWordList>(env, host);
   Slots = std::make_unique<TlvGLNBSlots>(env, host, *Options);
   SaveGame = std::make_unique<TlvGLNBSavePage>(env, *Slots, TlvSlotKind::Game);
@@ -150,7 +151,7 @@ void TGLNotebook::CopyToPage(const TlvBitmap& bitmap, const TlvRect& rect) {
       q[1] = p[1];
       q[2] = bpp >= 3 ? p[2] : p[0];
     }
-  if (PageTexture) UpdateTexture(PageTexture, PageImage.Crop(x0, y0, x1 - x0, y1 - y0), x0, y0);
+  if (PageTexture && !PuttingPage) UpdateTexture(PageTexture, PageImage.Crop(x0, y0, x1 - x0, y1 - y0), x0, y0);
 }
 
 void TGLNotebook::ShowPage(TlvGLNBPage& page) {
@@ -158,12 +159,15 @@ void TGLNotebook::ShowPage(TlvGLNBPage& page) {
   if (CurrentPage)
     for (TlvGLGUI* c : CurrentPage->Controls.Items) c->OnPaint = nullptr;
   PageImage = Env.Fonts.MakePaperBitmap();
-  if (PageTexture) UploadTexture(PageImage, PageTexture, false, false);
   CurrentPage = &page;
+  // Every control paints into the picture, which then goes into the texture at once.
+  PuttingPage = true;
   for (TlvGLGUI* c : page.Controls.Items) {
     c->OnPaint = [this](TlvGLGUI&, const TlvBitmap& bitmap, const TlvRect& rect) { CopyToPage(bitmap, rect); };
     c->Refresh();
   }
+  PuttingPage = false;
+  if (PageTexture) UpdateTexture(PageTexture, PageImage, 0, 0);
   Cursor.Page = &page;
 }
 

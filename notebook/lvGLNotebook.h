@@ -111,6 +111,7 @@ class TGLNotebook : public TGLItemBase {
 
   TlvGLNBEnvironment& Env;
   TlvNotebookHost& Host;
+  bool PuttingPage = false;  // ShowPage paints the whole page before one upload
 };
 
 }  // namespace glyphora

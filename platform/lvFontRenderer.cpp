@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <tuple>
 #include <vector>
 
 #include <fontconfig/fontconfig.h>
@@ -37,6 +38,18 @@ struct TlvFontRenderer::TImpl {
   std::map<std::pair<std::string, bool>, std::string> Found;  // fontconfig's answers
   std::map<std::string, std::pair<std::vector<std::string>, std::vector<std::string>>> Families;
   std::map<std::string, double> WidthScales;  // registered families drawn narrower or wider
+  // Glyph advances already measured, by face, pixel size, width scale and character.
+  std::map<std::tuple<FT_Face, unsigned, long, uint32_t>, long> Advances;
+  long Scale = 0x10000;  // the width scale of the chain last set up
+
+  long Advance(FT_Face face, uint32_t cp) {
+    const auto key = std::make_tuple(face, static_cast<unsigned>(face->size->metrics.x_ppem), Scale, cp);
+    auto it = Advances.find(key);
+    if (it != Advances.end()) return it->second;
+    const long advance = FT_Load_Char(face, cp, FT_LOAD_DEFAULT) == 0 ? face->glyph->advance.x : 0;
+    Advances.emplace(key, advance);
+    return advance;
+  }
 
   FT_Face Open(const std::string& family, const std::string& file) {
     auto it = Faces.find(file);
@@ -64,8 +77,8 @@ struct TlvFontRenderer::TImpl {
       chain.push_back(Open(font.Family, found->second));
     }
     const auto scale = WidthScales.find(font.Family);
-    FT_Matrix matrix{scale == WidthScales.end() ? 0x10000 : static_cast<FT_Fixed>(scale->second * 0x10000), 0, 0,
-                     0x10000};
+    Scale = scale == WidthScales.end() ? 0x10000 : static_cast<long>(scale->second * 0x10000);
+    FT_Matrix matrix{Scale, 0, 0, 0x10000};
     for (FT_Face face : chain) {
       FT_Set_Transform(face, &matrix, nullptr);
       if (font.Height < 0) {
@@ -200,10 +213,7 @@ bool TlvFontRenderer::HasGlyph(const TlvFontSpec& font, char32_t cp) {
 void TlvFontRenderer::Measure(const TlvFontSpec& font, const std::string& utf8, int& width, int& height) {
   const std::vector<FT_Face> chain = Impl->Chain(font);
   long advance = 0;
-  for (uint32_t cp : Decode(utf8)) {
-    FT_Face face = TImpl::FaceFor(chain, cp);
-    if (FT_Load_Char(face, cp, FT_LOAD_DEFAULT) == 0) advance += face->glyph->advance.x;
-  }
+  for (uint32_t cp : Decode(utf8)) advance += Impl->Advance(TImpl::FaceFor(chain, cp), cp);
   width = static_cast<int>((advance + 63) / 64);
   const FT_Face first = chain.front();
   height = static_cast<int>((first->size->metrics.ascender - first->size->metrics.descender + 63) / 64);

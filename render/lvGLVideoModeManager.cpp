@@ -1,5 +1,7 @@
 #include "render/lvGLVideoModeManager.h"
 
+#include <string>
+
 #include <cmath>
 #include <cstdio>
 
@@ -139,6 +141,10 @@ void TlvVideoModeManager::ApplySettings() {
   int index = FindMode(width, height);
   if (index < 0) {
     TlvDisplayMode s = Display.CurrentMode();
+    if (Settings.Notices && (width != s.Width || height != s.Height))
+      Settings.Notices->Report("the stored video mode " + std::to_string(width) + " x " + std::to_string(height) +
+                               " is not one the display offers; " + std::to_string(s.Width) + " x " +
+                               std::to_string(s.Height) + " is used");
     width = s.Width;
     height = s.Height;
     if (height > 0) AspectRatio = static_cast<float>(width) / static_cast<float>(height);

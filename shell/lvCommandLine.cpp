@@ -106,6 +106,11 @@ TlvCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       c.NewGame = true;
     } else if (a == "--autoplay") {
       c.Autoplay = c.NewGame = true;
+    } else if (a == "--games") {
+      if (!value(a, v)) break;
+      if (!ParseInt(v, n) || n < 1 || n > 100000) c.Error = "--games wants a count from 1 to 100000, not \"" + v + "\"";
+      c.Games = static_cast<int>(n);
+      c.Autoplay = c.NewGame = true;
     } else if (a == "--robot") {
       c.Robot = true;
     } else if (a == "--seed") {
@@ -174,6 +179,8 @@ std::string UsageText() {
          "                       dictionary when it is of that edition, else its first one\n"
          "  --autoplay           every playing seat is a computer; shut down when the game ends\n"
          "                       (or after --frames N)\n"
+         "  --games N            autoplay N games one after another in one run (implies\n"
+         "                       --autoplay); the report lists each game's memory and GL objects\n"
          "  --robot              human seats are played through the pointer by the program\n"
          "  --skill N            every seat's skill 1..10 (10: the whole board is searched)\n"
          "  --seed N             seed every random choice, so a game replays exactly\n"

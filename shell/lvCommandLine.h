@@ -28,6 +28,7 @@ struct TlvCommandLine {
   std::string Seats = "hccc";        // one character per seat: h human, c computer, - not playing
   int Edition = 0;                   // 0: the stored dictionary's edition
   bool Autoplay = false;             // every playing seat a computer; shut down when the game ends
+  int Games = 1;                     // autoplay: this many games one after another
   bool Robot = false;                // human seats are played through the pointer by the program
   bool SeedGiven = false;
   uint64_t Seed = 0;                 // every random choice of the game

@@ -51,8 +51,12 @@ void TfrmGLVexlet::FormCreate() {
   TlvLanguageEnvironment env;
   {
     TlvRegistry machine(Context.Settings, TlvRegistryRoot::LocalMachine);
-    if (machine.OpenKey(settings::RootKey, false))
+    if (machine.OpenKey(settings::RootKey, false)) {
       env.InstallLanguage = machine.ReadInteger(settings::InstallLanguage, settings::InstallLanguageDefault);
+      // A language number of none of the fourteen counts as English, and is told.
+      if (env.InstallLanguage < 1 || env.InstallLanguage > 14)
+        machine.ReportValue(settings::InstallLanguage, "is not a language 1..14; English (1) is used");
+    }
     TlvRegistry user(Context.Settings);
     if (user.OpenKey(settings::RootKey, false))
       env.SupportKeyboard = user.ReadBool(settings::SupportKeyboard, settings::SupportKeyboardDefault);
@@ -221,7 +225,10 @@ void TfrmGLVexlet::ShutDown(const std::exception* error) {
       TfrmMessageDialog dialog(Context.Resources, *Fonts, sw, sh, info.empty() ? texts::ErrorInfo : info);
       dialog.SetError(Stage, error->what());
       if (Window) Window->Hide();
-      dialog.ShowModal(Queue, Context.Options.DialogTimeoutMs, Context.Options.Screenshot);
+      // A script has nobody to press OK: its dialog closes by itself after a while.
+      const int timeout = Context.Options.DialogTimeoutMs > 0 ? Context.Options.DialogTimeoutMs
+                          : Context.Options.UiScript.empty() ? 0 : 3000;
+      dialog.ShowModal(Queue, timeout, Context.Options.Screenshot);
     } catch (const std::exception& e) {
       std::fprintf(stderr, "The error dialog could not be shown: %s\n", e.what());
     }
@@ -283,11 +290,13 @@ void TfrmGLVexlet::PrintStats() const {
   std::sort(steady.begin(), steady.end());
   double median = steady[steady.size() / 2] / 1000.0;
   double p90 = steady[steady.size() * 9 / 10] / 1000.0;
+  double slowest = steady.back() / 1000.0;
   const char* renderer = OpenGL && OpenGL->Ready ? reinterpret_cast<const char*>(glGetString(GL_RENDERER)) : nullptr;
   std::printf("renderer: %s\n", renderer ? renderer : "none");
   std::printf("frames: %ld\nfirst frame ms: %.1f\nmedian draw ms: %.2f\np90 draw ms: %.2f\n"
-              "startup to first frame ms: %u\nframes per second: %.1f\n",
-              FramesDrawn, t.front() / 1000.0, median, p90, FirstFrameTick, RenderThread->FramesPerSecond.load());
+              "slowest draw ms (after the first): %.2f\nstartup to first frame ms: %u\nframes per second: %.1f\n",
+              FramesDrawn, t.front() / 1000.0, median, p90, slowest, FirstFrameTick,
+              RenderThread->FramesPerSecond.load());
   if (FramesDrawn > 1)
     std::printf("cpu ms per frame (all threads): %.2f\n", (LastFrameCpuMs - FirstFrameCpuMs) / (FramesDrawn - 1));
 }

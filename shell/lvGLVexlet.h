@@ -152,6 +152,7 @@ class TfrmGLVexlet {
   void CreateNotebook();
   void StartScript();
   void OpenNotebookAtStart();
+  TlvResourceCount CountResources() const;
   bool TableIdle() const;
   void LinkNotebook();
 

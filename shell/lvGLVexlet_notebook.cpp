@@ -76,7 +76,8 @@ void TfrmGLVexlet::LinkNotebook() {
   };
   TlvGameScene& scene = TableScene->Scene;
   scene.NotebookOutOfTheWay = [this] { return Notebook->OutOfTheWay(); };
-  scene.ShowMainMenu = [this] { MainMenuPending = true; };
+  // At the end of a game the notebook comes up, unless the run plays itself.
+  scene.ShowMainMenu = [this] { MainMenuPending = !Context.Options.Autoplay; };
   scene.ShowMessage = [this](const std::string& text) { ShowCaption(text); };
 }
 

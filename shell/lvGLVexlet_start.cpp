@@ -140,6 +140,7 @@ void TfrmGLVexlet::HandleDeferredStart() {
            Session = std::make_unique<TlvGameSession>(Context.Options, Context.Settings, *TableScene, *LanguageManager,
                                                       *Engine, DictionaryTitle);
            Session->SendInput = [this](const TlvEvent& e) { Queue.PushInput(e, Window->Id()); };
+           Session->MeasureResources = [this] { return CountResources(); };
            Session->Start();
          } else {
            OpenNotebookAtStart();

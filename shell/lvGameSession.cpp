@@ -111,8 +111,28 @@ bool TlvGameSession::AfterFrame(long frame, double frameMs, bool computerMoved) 
     Ending = out ? "out" : "passes";
     for (const std::string& p : CheckTiles(Table.Scene)) TileProblems.push_back("end: " + p);
   }
-  // An automated game shows its end for two seconds of frames, then closes.
-  return !(Options.Autoplay && EndFrame >= 0 && frame - EndFrame >= 60);
+  // An automated game shows its end for two seconds of frames, then closes, or the next
+  // game of the run begins.
+  if (!(Options.Autoplay && EndFrame >= 0 && frame - EndFrame >= 60)) return true;
+  TlvGameRecord record{Ending, Turns, TileProblems.empty()};
+  if (MeasureResources) {
+    const TlvResourceCount count = MeasureResources();
+    record.ResidentKb = count.ResidentKb;
+    record.Textures = count.Textures;
+    record.DisplayLists = count.DisplayLists;
+  }
+  Games.push_back(record);
+  if (static_cast<int>(Games.size()) >= Options.Games) return false;
+  StartNextGame();
+  return true;
+}
+
+void TlvGameSession::StartNextGame() {
+  SeenHistory = 0;
+  Turns = 0;
+  EndFrame = -1;
+  Started = Table.Players->StartGame();
+  Ending = Started ? "running" : "refused";
 }
 
 void TlvGameSession::WriteTable(TlvJsonWriter& j) const {
@@ -209,6 +229,18 @@ void TlvGameSession::WriteReport(const std::string& file, double framesPerSecond
   j.Key("selectionPasses").Number(arrow ? static_cast<double>(arrow->PickCount) : 0);
   j.Key("averageSelectionPassMs").Number(arrow && arrow->PickCount ? arrow->PickMs / arrow->PickCount : 0);
   j.EndObject();
+  j.Key("games").BeginArray();
+  for (const TlvGameRecord& g : Games) {
+    j.BeginObject();
+    j.Key("ending").String(g.Ending);
+    j.Key("turns").Number(g.Turns);
+    j.Key("tileCheckOk").Bool(g.TilesOk);
+    j.Key("residentKb").Number(static_cast<double>(g.ResidentKb));
+    j.Key("textures").Number(g.Textures);
+    j.Key("displayLists").Number(g.DisplayLists);
+    j.EndObject();
+  }
+  j.EndArray();
   j.Key("tileCheck").BeginObject();
   j.Key("ok").Bool(TileProblems.empty());
   j.Key("problems").BeginArray();

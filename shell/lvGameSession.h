@@ -23,6 +23,23 @@ class TlvVexletEngine;
 class TlvPointerRobot;
 class TlvJsonWriter;
 
+// What one game of a run of several left behind (--games).
+struct TlvGameRecord {
+  std::string Ending;
+  int Turns = 0;
+  bool TilesOk = true;
+  long ResidentKb = 0;  // the process's resident memory after the game
+  int Textures = 0;     // GL texture names in use
+  int DisplayLists = 0; // GL display lists in use
+};
+
+// The program's resources at a moment (the window measures them).
+struct TlvResourceCount {
+  long ResidentKb = 0;
+  int Textures = 0;
+  int DisplayLists = 0;
+};
+
 struct TlvFrameRecord {
   double Ms = 0;             // the whole frame, drawing and the game's tick
   bool ComputerMove = false; // a computer searched its move in this frame
@@ -47,6 +64,9 @@ class TlvGameSession {
 
   // How the robot's input events reach the program (see TlvPointerRobot).
   std::function<void(const TlvEvent& event)> SendInput;
+  // The program's memory and GL objects, measured after each game of a run (--games).
+  std::function<TlvResourceCount()> MeasureResources;
+  std::vector<TlvGameRecord> Games;
   std::vector<std::string> TileProblems;
   std::vector<TlvFrameRecord> Frames;
   std::string Ending;  // how the game ended: "out", "passes", "aborted", "running"
@@ -58,6 +78,7 @@ class TlvGameSession {
 
  private:
   int HistoryTotal() const;
+  void StartNextGame();
   const TlvCommandLine& Options;
   const TlvSettingsLocation& Settings;
   TlvTableScene& Table;

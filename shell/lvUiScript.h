@@ -12,6 +12,13 @@
 //                         page whose caption (or text) is TEXT and clicks it; "click
 //                         notebook" glides the arrow to the notebook on the table
 //   right-click TEXT      the same with the right button
+//   tick TEXT             click the check box that goes with the control TEXT (the one
+//                         linked to it, else the nearest on its line)
+//                         A caption may end in "#N" for its N-th match on the page
+//                         ("Computer#2", the second row's)
+//   expect-checked TEXT yes|no    that check box is ticked or not
+//   expect-game running|stopped   a game is being played or not
+//   expect-seats SPEC     the seats of the game: h person, c computer, - not playing
 //   wait-turn             until a person's seat has the turn at the table
 //   pick SLOT             the arrow glides to that slot (0..6) of the rack whose turn it
 //                         is and takes its tile up (the left button held)

@@ -57,8 +57,11 @@ TEST(InterfaceTexts, FullTranslationsAndOwnWordsOfTheOtherLanguages) {
     const TlvLanguageManager lm = ManagerIn(language);
     EXPECT_NE(lm.LoadText(0), "Loading") << language;
     EXPECT_NE(lm.LoadText(149), "Uppercase") << language;
-    EXPECT_EQ(lm.LoadText(42), "SETTINGS") << language;
+    const bool notebookTranslated = language == 12 || language == 13;  // Russian and Greek
+    EXPECT_EQ(lm.LoadText(42) == "SETTINGS", !notebookTranslated) << language;
   }
+  EXPECT_EQ(ManagerIn(12).LoadTextUtf8(42), "НАСТРОЙКИ");
+  EXPECT_EQ(ManagerIn(13).LoadTextUtf8(109), "Παίκτης ");
 }
 
 TEST(InterfaceTexts, CodePageTextsRoundTripThroughUtf8) {

@@ -91,8 +91,12 @@ TEST_F(VideoModes, StoredSizeNoLongerOfferedIsReplacedByTheScreenSizeAndWrittenB
     reg.WriteInteger(settings::VideoWidth, 800);
     reg.WriteInteger(settings::VideoHeight, 600);
   }
+  std::vector<std::string> told;
+  Where.Notices->Sink = [&](const std::string& m) { told.push_back(m); };
   TlvVideoModeManager m(Display, Where, [&] { return Clock; });
   m.SetFullScreen(true);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_NE(told[0].find("800 x 600"), std::string::npos) << told[0];
   TlvRegistry reg(Where);
   ASSERT_TRUE(reg.OpenKey(settings::VideoAudioKey, false));
   EXPECT_EQ(reg.ReadInteger(settings::VideoWidth, 0), 1920);
