@@ -52,7 +52,6 @@ void ReadBlock(TlvReadStream& in, std::array<uint8_t, N>& block) {
 std::string WriteSavedGame(const TlvSavedGame& game) {
   TlvWriteStream out;
   out.WriteShortString(game.Description);
-  const std::size_t bodyStart = out.Bytes.size();
   out.WriteShortString(game.DictionaryTitle);
   out.WriteInt32(game.Orientation);
   out.WriteBytes(std::string_view(reinterpret_cast<const char*>(game.Letters.data()), game.Letters.size()));
@@ -65,6 +64,13 @@ std::string WriteSavedGame(const TlvSavedGame& game) {
     out.WriteByte(option ? 1 : 0);
   out.WriteShortString(o.TileFont);
   for (const TlvSavedSeat& seat : game.Seats) WriteSeat(out, seat);
+  return SealSavedGame(std::move(out.Bytes));
+}
+
+std::string SealSavedGame(std::string plain) {
+  const std::size_t bodyStart = plain.empty() ? 0 : std::min<std::size_t>(1 + static_cast<uint8_t>(plain[0]), plain.size());
+  TlvWriteStream out;
+  out.Bytes = std::move(plain);
   out.WriteInt32(static_cast<int32_t>(Crc32(out.Bytes)));
   ScrambleSlotBytes(out.Bytes, bodyStart);
   return std::move(out.Bytes);

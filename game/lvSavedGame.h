@@ -92,6 +92,10 @@ struct TlvSavedGame {
 // are cut to 255.
 std::string WriteSavedGame(const TlvSavedGame& game);
 
+// Finishes a saved game's bytes as WriteSavedGame does: appends the check value and
+// scrambles everything after the description. `plain` starts with the description.
+std::string SealSavedGame(std::string plain);
+
 struct TlvSavedGameRead {
   std::string Problem;  // empty when the file is a sound game
   TlvSavedGame Game;

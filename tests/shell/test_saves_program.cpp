@@ -229,6 +229,7 @@ TEST_F(Program, KillingTheProgramWhileItSavesNeverLeavesABrokenSlot) {
     ASSERT_GE(pid, 0);
     if (pid == 0) {
       ::setenv("XDG_CONFIG_HOME", (Dir / "config").c_str(), 1);
+      ::setenv("XDG_CONFIG_DIRS", (Dir / "machine").c_str(), 1);
       ::setenv("XDG_RUNTIME_DIR", Dir.c_str(), 1);
       const std::string out = (Dir / "out.txt").string();
       std::freopen(out.c_str(), "w", stdout);
