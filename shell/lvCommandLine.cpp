@@ -130,6 +130,8 @@ TlvCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--ui-script") {
       if (!value(a, v)) break;
       c.UiScript = v;
+    } else if (a == "--open-book") {
+      c.OpenBook = true;
     } else if (a == "--report") {
       if (!value(a, v)) break;
       c.Report = v;
@@ -168,6 +170,7 @@ std::string UsageText() {
          "  --screenshot-every K DIR  a PNG every K frames into DIR\n"
          "  --report FILE.json   the game's report at exit: seats, moves, totals, final racks,\n"
          "                       how it ended, frame statistics and the tile check\n"
+         "  --open-book          start with the dictionary book open on its contents\n"
          "  --ui-script FILE     drive the program with a script of keys, clicks on captions,\n"
          "                       waits, screenshots and expectations (see README)\n"
          "  --stats              print frame times and start-up time at exit\n"

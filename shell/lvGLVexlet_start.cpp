@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "game/lvDefaultLayout.h"
-#include "game/lvLexiconCatalogue.h"
 #include "scene/lvGLArrow.h"
 #include "scene/lvGLBoard.h"
 #include "scene/lvGLPlayers.h"
@@ -45,12 +44,9 @@ void TfrmGLVexlet::HandleDeferredStart() {
       /* -4 sound system */ {true, [] {}},
       /* -5 */ {false, [&] { InitGLState(); }},
       /* -6 */ {true, [&] { Textures = std::make_unique<TlvTextures>(Context.Resources, LanguageManager->InstalledLanguageCode()); }},
-      /* -7 book; until it exists the stored dictionary is chosen here */ {true, [&] { SelectDictionary(); }},
+      /* -7 */ {true, [&] { CreateBook(); }},
       /* -8 */ {true, [&] { Floor = std::make_unique<TGLFloor>(*Textures); }},
       /* -9 */ {true, [&] {
-         Loader = std::make_unique<Tlv3DObjectLoader>(Context.Resources);
-         TableScene = std::make_unique<TlvTableScene>(GameRandom, *LanguageManager, *Engine, Context.Resources, *Textures,
-                                                      *Loader, *Fonts);
          TlvRegistry reg(Context.Settings);
          if (reg.OpenKey(settings::RootKey, false)) {
            TableScene->Looks.TileFont = reg.ReadString(settings::TileFont, settings::TileFontDefault);
@@ -96,6 +92,7 @@ void TfrmGLVexlet::HandleDeferredStart() {
       /* -17 */ {true, [&] {
          TableScene->CreateArrow(*Camera);
          TableScene->DrawPickablesBeforeRacks = [this] {
+           Book->Draw(true);
            Notebook->Draw(true);
            Pencil->Draw(true);
          };
@@ -113,7 +110,7 @@ void TfrmGLVexlet::HandleDeferredStart() {
       /* -21 */ {false, [&] {
          TableScene->CreateBlankEntry();
          LinkNotebook();
-         TableScene->Scene.OnMissingWord = [this](const std::string& word) { ShowCaption(word + " ?"); };
+         LinkBook();
        }},
       /* -22 */ {false, [&] {
          TableScene->LinkEngine();
@@ -140,6 +137,8 @@ void TfrmGLVexlet::HandleDeferredStart() {
                                                       *Engine, DictionaryTitle);
            Session->SendInput = [this](const TlvEvent& e) { Queue.PushInput(e, Window->Id()); };
            Session->Start();
+         } else if (Context.Options.OpenBook) {
+           Book->OpenBook(-1);
          } else {
            OpenNotebookAtStart();
          }
@@ -169,48 +168,6 @@ void TfrmGLVexlet::HandleDeferredStart() {
     return;
   }
   if (Window) Window->Raise();
-}
-
-}  // namespace glyphora
-
-namespace glyphora {
-
-// The stored dictionary ("Lexicon", the user's value before the machine's), or the first
-// of the edition asked for on the command line; the edition follows the dictionary. One
-// that does not load is named on stderr and the next good one of its edition is taken,
-// then (unless the command line asked for an edition) any good one.
-void TfrmGLVexlet::SelectDictionary() {
-  const std::vector<TlvLexiconEntry> entries = ScanLexiconFolder(Context.DataRoot / "Lexicons");
-  if (entries.empty()) throw std::runtime_error("No dictionaries found");
-  std::string title;
-  {
-    TlvRegistry user(Context.Settings);
-    if (user.OpenKey(settings::RootKey, false)) title = user.ReadString(settings::Lexicon, "");
-  }
-  if (title.empty()) {
-    TlvRegistry machine(Context.Settings, TlvRegistryRoot::LocalMachine);
-    if (machine.OpenKey(settings::RootKey, false)) title = machine.ReadString(settings::Lexicon, "");
-  }
-  const int edition = Context.Options.Edition;
-  const TlvLexiconEntry* entry = ChooseLexicon(entries, title, edition);
-  if (edition == 0 && (title.empty() || !entry || entry->Title != title)) {
-    // Nothing stored (or not found): the first dictionary of the interface language's edition.
-    if (const TlvLexiconEntry* own = ChooseLexicon(entries, "", LanguageManager->InstalledLanguage)) entry = own;
-  }
-  if (!entry)
-    throw std::runtime_error("No dictionary of the edition " + TlvLanguageManager::EditionCode(Context.Options.Edition) +
-                             " in " + (Context.DataRoot / "Lexicons").string());
-  const TlvLexiconLoad load = LoadFirstGoodLexicon(entries, *entry, edition == 0, [&](const TlvLexiconEntry& e) {
-    LanguageManager->SetEdition(e.Edition);
-    Engine->LoadLexicon(e.FileName);
-  });
-  for (const std::string& failure : load.Failures)
-    std::cerr << "Glyphora3D: passing over a dictionary that does not load: " << failure << "\n";
-  if (!load.Loaded)
-    throw std::runtime_error("No dictionary in " + (Context.DataRoot / "Lexicons").string() +
-                             " loads: " + load.Failures.front());
-  Engine->Lexicon.SetCharSet(LanguageManager->EditionLetterSet);
-  DictionaryTitle = load.Loaded->Title;
 }
 
 }  // namespace glyphora
