@@ -29,6 +29,7 @@
 #include "book/lvGLBookTurnPage.h"
 #include "lexicon/lvRandom.h"
 #include "render/lvGLBase.h"
+#include "scene/lvGLPicking.h"
 
 namespace glyphora {
 
@@ -47,7 +48,7 @@ class TGLBook : public TGLItemBase {
  public:
   static constexpr TVector3 RestPosition{-10.25f, 0.5f, -30.25f};
   static constexpr TVector3 RestRotation{0, -30, 0};
-  static constexpr uint32_t kPickName = 3000;
+  static constexpr uint32_t kPickName = kPickBook;
   static constexpr double kSurveyMsPerFrame = 12;  // the statistics' share of a frame
 
   // Makes every page and lists the Lexicons folder (raises "No dictionaries found" when
