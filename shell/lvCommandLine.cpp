@@ -145,6 +145,8 @@ TlvCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--ui-script") {
       if (!value(a, v)) break;
       c.UiScript = v;
+    } else if (a == "--open-book") {
+      c.OpenBook = true;
     } else if (a == "--report") {
       if (!value(a, v)) break;
       c.Report = v;
@@ -190,6 +192,7 @@ std::string UsageText() {
          "  --load-game N        start with game slot N (1..10) loaded; with --autoplay its\n"
          "                       playing seats are computers\n"
          "  --load-board N       start with the layout of board slot N (1..10)\n"
+         "  --open-book          start with the dictionary book open on its contents\n"
          "  --ui-script FILE     drive the program with a script of keys, clicks on captions,\n"
          "                       waits, screenshots and expectations (see README)\n"
          "  --stats              print frame times and start-up time at exit\n"

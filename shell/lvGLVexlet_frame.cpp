@@ -62,7 +62,8 @@ void TfrmGLVexlet::RenderFrame() {
     TableScene->DrawTable();
     Stage = 1;
     Floor->Draw();
-    Stage = 3;  // book (later)
+    Stage = 3;
+    Book->Draw(false);
     Stage = 4;
     Notebook->Draw(false);
     Stage = 5;

@@ -102,6 +102,7 @@ void TfrmGLVexlet::StartScript() {
   }
   TlvUiScript::TWorld world;
   world.Notebook = Notebook.get();
+  world.Book = Book.get();
   world.Table = TableScene.get();
   world.Settings = &Context.Settings;
   world.Send = [this](const TlvEvent& e) { Queue.PushInput(e, Window->Id()); };
@@ -136,6 +137,7 @@ void TfrmGLVexlet::LoadSlotsAtStart() {
 bool TfrmGLVexlet::TableIdle() const {
   const TlvGameScene& scene = TableScene->Scene;
   if (Notebook->Moving || Notebook->Cover.Animating || Notebook->OpenPending || Notebook->ClosePending) return false;
+  if (!BookIdle()) return false;
   if (Camera->MoveFramesLeft > 0 || Camera->Turning) return false;
   if (scene.Tiles && scene.Tiles->Common.MovingCount != 0) return false;
   if (scene.Box && (scene.Box->Moving || scene.Box->Collecting || scene.Box->Shaking)) return false;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "notebook/lvGLNBSlotPages.h"
+#include "book/lvGLBook.h"
 #include "notebook/lvGLNotebook.h"
 #include "platform/lvIniFile.h"
 #include "platform/lvRegistry.h"
@@ -17,14 +18,6 @@
 #include "scene/lvTableScene.h"
 
 namespace glyphora {
-
-namespace {
-
-constexpr int kCaptionWaitFrames = 150;  // a page still on its way gets this long
-constexpr int kIdleWaitFrames = 20000;
-constexpr int kStuckFrames = 300;  // a pointer that has not moved for this long is stuck
-
-}  // namespace
 
 TlvUiScript::TlvUiScript(std::string file, std::vector<TlvUiCommand> commands, TWorld world)
     : File(std::move(file)), Commands(std::move(commands)), World(std::move(world)) {}
@@ -139,6 +132,9 @@ bool TlvUiScript::Run(const TlvUiCommand& c) {
     if (World.Screenshot) World.Screenshot(arg);
     return true;
   }
+  if (BookOpen() && (c.Name == "expect-page" || c.Name == "expect-caption" || c.Name == "click" ||
+                     c.Name == "right-click" || c.Name == "tick" || c.Name == "expect-checked"))
+    return RunBook(c);
   if (c.Name == "expect-page") {
     if (notebook && (notebook->Moving || notebook->Cover.Animating) && Phase++ < kCaptionWaitFrames) return false;
     const std::string shown = notebook && notebook->CurrentPage && !notebook->AtRest ? notebook->CurrentPage->Title()
@@ -206,24 +202,23 @@ bool TlvUiScript::Run(const TlvUiCommand& c) {
     return RunTable(c);
   // click, right-click, click-slot, tick and expect-checked
   const int button = c.Name == "right-click" ? 2 : 1;
-  if (arg == "notebook") {
-    TGLArrow* arrow = World.Table ? World.Table->Arrow.get() : nullptr;
-    if (!arrow || !notebook) return Fail(2, c, "there is no notebook on the table") >= 0;
-    if (Phase == 0) {
-      if (!arrow->Enabled || !notebook->AtRest) {
-        if (++FramesLeft > kCaptionWaitFrames) Fail(2, c, "the notebook is not lying on the table");
-        return false;
+  if (arg == "notebook" || arg == "book") {
+    if (arg == "notebook" && !notebook) return Fail(2, c, "there is no notebook on the table") >= 0;
+    if (arg == "book" && !World.Book) return Fail(2, c, "there is no book on the table") >= 0;
+    const TVector3 at = arg == "book" ? TGLBook::RestPosition : TGLNotebook::RestPosition;
+    return ClickOnTable(c, at.X, at.Z, arg == "book" ? World.Book->AtRest : notebook->AtRest);
+  }
+  if (c.Name == "expect-caption") {
+    bool shown = false;
+    if (notebook && !notebook->AtRest && notebook->CurrentPage)
+      for (const TlvGLGUI* control : notebook->CurrentPage->Controls.Items) {
+        const auto* label = dynamic_cast<const TlvGLNBLabel*>(control);
+        const auto* edit = dynamic_cast<const TlvGLNBEdit*>(control);
+        const std::string text = label ? label->Caption : edit ? edit->Text : std::string();
+        shown |= control->Visible && !text.empty() && text.find(arg) != std::string::npos;
       }
-      FramesLeft = 0;
-      Phase = 1;
-    }
-    if (Phase == 1) {
-      if (!GlideArrow(TGLNotebook::RestPosition.X, TGLNotebook::RestPosition.Z)) return false;
-      Phase = 2;
-      return false;
-    }
-    send(TlvEvent::MouseDown, button);
-    send(TlvEvent::MouseUp, button);
+    if (!shown && ++Phase <= kCaptionWaitFrames) return false;
+    if (!shown) Fail(3, c, "no control shows \"" + arg + "\"");
     return true;
   }
   const bool open = notebook && !notebook->AtRest && notebook->Cursor.Active && notebook->CurrentPage;
@@ -261,6 +256,33 @@ bool TlvUiScript::Run(const TlvUiCommand& c) {
   if (!GlidePagePointer(control->Left + control->Width / 2, control->Top + control->Height / 2)) return false;
   send(TlvEvent::MouseDown, button);
   send(TlvEvent::MouseUp, button);
+  return true;
+}
+
+// The arrow glides to an item lying on the table and clicks it (once it is at rest).
+bool TlvUiScript::ClickOnTable(const TlvUiCommand& c, float x, float z, bool atRest) {
+  TGLArrow* arrow = World.Table ? World.Table->Arrow.get() : nullptr;
+  if (!arrow) return Fail(2, c, "there is no arrow on the table") >= 0;
+  const int button = c.Name == "right-click" ? 2 : 1;
+  if (Phase == 0) {
+    if (!arrow->Enabled || !atRest) {
+      if (++FramesLeft > kCaptionWaitFrames) Fail(2, c, "the " + c.Args[0] + " is not lying on the table");
+      return false;
+    }
+    FramesLeft = 0;
+    Phase = 1;
+  }
+  if (Phase == 1) {
+    if (!GlideArrow(x, z)) return false;
+    Phase = 2;
+    return false;
+  }
+  TlvEvent e;
+  e.Kind = TlvEvent::MouseDown;
+  e.Key = button;
+  World.Send(e);
+  e.Kind = TlvEvent::MouseUp;
+  World.Send(e);
   return true;
 }
 

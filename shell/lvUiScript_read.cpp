@@ -170,7 +170,7 @@ std::vector<TlvUiCommand> ReadUiScript(const std::string& file, std::string& err
       c.Args = {rest};
     } else if (c.Name == "type" || c.Name == "click" || c.Name == "right-click" || c.Name == "screenshot" ||
                c.Name == "expect-page" || c.Name == "expect-message" || c.Name == "tick" ||
-               c.Name == "expect-page-message") {
+               c.Name == "expect-page-message" || c.Name == "expect-caption") {
       if (rest.empty() && c.Name != "type") {
         error = where + c.Name + " wants a text";
         return {};
