@@ -14,10 +14,12 @@
 // A right click closes the book; the wheel towards the reader turns forwards.
 
 #include <filesystem>
+#include <vector>
 #include <functional>
 #include <string>
 
 #include "book/lvGLBookGUIControls.h"
+#include "platform/lvDataFolders.h"
 
 namespace glyphora {
 
@@ -31,8 +33,13 @@ struct TlvGLBookEnvironment {
   const TlvLanguageManager& Language;
   const TlvSettingsLocation& Settings;
   std::filesystem::path DataRoot;  // Lexicons/ lies here
+  // Where a person's own dictionaries lie when the program's folder cannot be written;
+  // when empty, everything is read and written under DataRoot.
+  TlvDataFolders Folders;
 
   std::string Text(int n) const;  // interface text n, UTF-8
+  // The folders whose ".lex" files are listed, the person's first.
+  std::vector<std::filesystem::path> LexiconFolders() const;
 };
 
 // Navigation requests: direction 0 none, 1 the leaf turns backwards, 2 forwards;

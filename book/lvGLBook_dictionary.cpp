@@ -113,6 +113,9 @@ void TGLBook::DictionaryApplied() {
 // reloaded; the counts, the word lists and the selection page follow it.
 void TGLBook::WordsChanged() {
   if (LoadedEntry < 0) return;
+  // The first edit of a shipped dictionary moved it to the person's own copy.
+  if (Host.Engine && !Host.Engine->Lexicon.LexFileName().empty())
+    DictionarySelect->Entries[LoadedEntry].FileName = Host.Engine->Lexicon.LexFileName();
   DictionaryApplied();
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/lvDataFolders.h"
 #include "platform/lvSingleInstance.h"
 #include "resources/GameResources.h"
 #include "shell/lvGLVexlet.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
   TlvResources resources(GameResources());
   TlvProgramContext context{TlvSettingsLocation::FromEnvironment(),
                             ec ? std::filesystem::current_path() : exe.parent_path(), options, resources, &instance};
+  context.Folders = FindDataFolders(context.DataRoot);
   TlvEventQueue queue;
   int code = 0;
   {

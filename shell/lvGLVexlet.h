@@ -47,6 +47,7 @@
 #include "shell/lvCommandLine.h"
 #include "shell/lvGameSession.h"
 #include "shell/lvUiScript.h"
+#include "platform/lvDataFolders.h"
 
 namespace glyphora {
 
@@ -57,6 +58,8 @@ struct TlvProgramContext {
   TlvCommandLine Options;
   const TlvResources& Resources;
   TlvSingleInstance* Instance = nullptr;
+  // Where saves, edited dictionaries and screenshots go, and where they are read first.
+  TlvDataFolders Folders{DataRoot, DataRoot};
 };
 
 class TfrmGLVexlet {

@@ -20,7 +20,7 @@ void TfrmGLVexlet::CreateBook() {
                                                *Loader, *Fonts);
   BookFonts = std::make_unique<TlvGLBookFontUtils>(*Fonts, Context.Resources);
   BookEnv = std::make_unique<TlvGLBookEnvironment>(
-      TlvGLBookEnvironment{*BookFonts, *LanguageManager, Context.Settings, Context.DataRoot});
+      TlvGLBookEnvironment{*BookFonts, *LanguageManager, Context.Settings, Context.DataRoot, Context.Folders});
   BookHost.Language = LanguageManager.get();
   BookHost.Engine = Engine.get();
   BookHost.Tell = [](const std::string& line) { std::cerr << "Glyphora3D: " << line << "\n"; };

@@ -44,5 +44,8 @@ void WriteBookPagePictures(TArtOutput& out);  // buttons, ribbons, banner, editi
 void WriteFlagPictures(TArtOutput& out);
 void WriteKeyMapPictures(TArtOutput& out);
 void WriteLogoPictures(TArtOutput& out);
+// The program's icon as transparent PNGs: DIR/<N>x<N>/apps/glyphora3d.png for the sizes
+// of the desktop's icon theme, 16 to 256.
+void WriteIcons(const std::filesystem::path& dir, TArtText& text);
 
 }  // namespace glyphora::art

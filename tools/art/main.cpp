@@ -2,6 +2,7 @@
 // OUTDIR/3df, OUTDIR/jpeg and OUTDIR/bitmap, the same bytes on every run.
 // glyphora-art --preview SHEET.png ZOOM PICTURE...: a contact sheet for review.
 // glyphora-art --view-meshes DIR: four views of every generated mesh, DIR/<Name>.png.
+// glyphora-art --icons DIR: the program's icon, DIR/<N>x<N>/apps/glyphora3d.png.
 
 #include <exception>
 #include <fstream>
@@ -24,6 +25,17 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "--view-meshes") {
     try {
       glyphora::art::WriteMeshViews(argv[2]);
+    } catch (const std::exception& e) {
+      std::cerr << "glyphora-art: " << e.what() << "\n";
+      return 1;
+    }
+    return 0;
+  }
+  if (argc == 3 && std::string(argv[1]) == "--icons") {
+    try {
+      glyphora::TlvFontRenderer fonts;
+      glyphora::art::TArtText text(fonts);
+      glyphora::art::WriteIcons(argv[2], text);
     } catch (const std::exception& e) {
       std::cerr << "glyphora-art: " << e.what() << "\n";
       return 1;
