@@ -42,4 +42,14 @@ void WriteNotebookPictures(TArtOutput& out);
 void WriteBookPictures(TArtOutput& out);
 void WriteLogoPictures(TArtOutput& out);
 
+// The logo pictures the game and the screen saver share.
+TArtCanvas LogoWorldPicture();
+TArtCanvas LogoNamePicture(TArtText& text);
+TArtCanvas LogoMetalPicture();
+
+// The screen saver's own resources (a set of their own, embedded in the saver only):
+// the meshes "LogoBW", "World" and "Ring" (the same bytes as "3DLogo", "3DWorld" and
+// "3DRing"), the logo pictures, "Background" and the configuration dialog's pictures.
+void WriteSaverResources(TArtOutput& out);
+
 }  // namespace glyphora::art
