@@ -97,6 +97,11 @@ bool Translate(const SDL_Event& e, uint32_t userType, TlvEvent& out) {
         case SDL_WINDOWEVENT_RESTORED: out.Kind = TlvEvent::Restored; return true;
         case SDL_WINDOWEVENT_SIZE_CHANGED: out.Kind = TlvEvent::Resized; return true;
         case SDL_WINDOWEVENT_EXPOSED: out.Kind = TlvEvent::Exposed; return true;
+        case SDL_WINDOWEVENT_MOVED:
+          out.Kind = TlvEvent::Moved;
+          out.X = e.window.data1;
+          out.Y = e.window.data2;
+          return true;
         case SDL_WINDOWEVENT_CLOSE: out.Kind = TlvEvent::Quit; return true;
         default: return false;
       }
@@ -113,8 +118,9 @@ bool Translate(const SDL_Event& e, uint32_t userType, TlvEvent& out) {
 
 }  // namespace
 
-TlvSdlSession::TlvSdlSession() {
+TlvSdlSession::TlvSdlSession(bool clickThrough) {
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  if (clickThrough) SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   Good = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) == 0;
   if (!Good) Message = SDL_GetError();
 }

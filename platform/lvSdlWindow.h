@@ -18,7 +18,9 @@ namespace glyphora {
 // SDL's video and timer subsystems for the lifetime of the object.
 class TlvSdlSession {
  public:
-  TlvSdlSession();
+  // clickThrough: a click that gives a window the focus also counts as a click in it
+  // (otherwise the window system's focusing click is dropped).
+  explicit TlvSdlSession(bool clickThrough = false);
   ~TlvSdlSession();
   TlvSdlSession(const TlvSdlSession&) = delete;
   TlvSdlSession& operator=(const TlvSdlSession&) = delete;

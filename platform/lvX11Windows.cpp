@@ -1,14 +1,12 @@
 #include "platform/lvX11Windows.h"
 
 #include <set>
-#include <vector>
 
 // Before Xlib, whose macros (None) would clash with the event kinds.
 #include "platform/lvSdlWindow.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -23,7 +21,7 @@ struct TErrorState {
   bool FollowedGone = false;
   int Probing = 0;   // a question about a window that may not exist is under way
   bool ProbeFailed = false;
-  int Users = 0;
+  bool Installed = false;
 };
 TErrorState Errors;
 
@@ -56,20 +54,22 @@ bool Probe(::Display* display, F request) {
 
 }  // namespace
 
+void TlvX11Windows::InstallErrorHandler() {
+  if (Errors.Installed) return;
+  Errors.Previous = XSetErrorHandler(OnXError);
+  Errors.Installed = true;
+}
+
 TlvX11Windows::TlvX11Windows() {
+  InstallErrorHandler();
   Display = XOpenDisplay(nullptr);
-  if (!Display) return;
-  if (Errors.Users++ == 0) Errors.Previous = XSetErrorHandler(OnXError);
 }
 
 TlvX11Windows::~TlvX11Windows() {
-  if (!Display) return;
-  XCloseDisplay(Dpy(Display));
-  if (--Errors.Users == 0) {
-    XSetErrorHandler(Errors.Previous);
-    Errors.Followed.clear();
-    Errors.FollowedGone = false;
-  }
+  // The errors about our window inside a followed one that went away arrive on the
+  // window's own connection; take them now, while they are still known to be harmless.
+  if (Embedded) XSync(static_cast<::Display*>(Embedded), False);
+  if (Display) XCloseDisplay(Dpy(Display));
 }
 
 unsigned long TlvX11Windows::Root() const { return Display ? DefaultRootWindow(Dpy(Display)) : 0; }
@@ -116,6 +116,7 @@ bool TlvX11Windows::Embed(TlvWindow& window, unsigned long parent) {
   }
   XSync(own, False);
   Errors.Followed.insert(child);
+  Embedded = own;
   window.SetSize(w, h);
   return true;
 }
@@ -153,21 +154,16 @@ void TlvX11Windows::SetDialogOwner(SDL_Window* dialog, unsigned long owner) {
   ::Display* own = info.info.x11.display;
   const Window w = info.info.x11.window;
   if (!Probe(own, [&] { return XSetTransientForHint(own, w, owner) != 0; })) return;
-  // Add "modal" to the states the window already asks for (always on top).
-  const Atom state = XInternAtom(own, "_NET_WM_STATE", False), modal = XInternAtom(own, "_NET_WM_STATE_MODAL", False);
-  std::vector<Atom> states{modal};
-  Atom type = 0;
-  int format = 0;
-  unsigned long count = 0, after = 0;
-  unsigned char* data = nullptr;
-  if (XGetWindowProperty(own, w, state, 0, 64, False, XA_ATOM, &type, &format, &count, &after, &data) == Success &&
-      data) {
-    if (type == XA_ATOM && format == 32)
-      for (unsigned long i = 0; i < count; ++i) states.push_back(reinterpret_cast<Atom*>(data)[i]);
-    XFree(data);
-  }
-  XChangeProperty(own, w, state, XA_ATOM, 32, PropModeReplace, reinterpret_cast<unsigned char*>(states.data()),
-                  static_cast<int>(states.size()));
+  // A shown window asks the window manager for a new state by a message to the root.
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = w;
+  e.xclient.message_type = XInternAtom(own, "_NET_WM_STATE", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = 1;  // add
+  e.xclient.data.l[1] = static_cast<long>(XInternAtom(own, "_NET_WM_STATE_MODAL", False));
+  e.xclient.data.l[3] = 1;  // from an application
+  XSendEvent(own, DefaultRootWindow(own), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
   XSync(own, False);
 }
 

@@ -17,13 +17,20 @@ class TlvWindow;
 
 class TlvX11Windows {
  public:
-  // Opens a connection of its own to $DISPLAY; Ok() is false without one.
+  // Opens a connection of its own to $DISPLAY; Ok() is false without one. A window put
+  // inside another must be destroyed before this object.
   TlvX11Windows();
   ~TlvX11Windows();
   TlvX11Windows(const TlvX11Windows&) = delete;
   TlvX11Windows& operator=(const TlvX11Windows&) = delete;
 
   bool Ok() const { return Display != nullptr; }
+
+  // Errors about followed windows come late: when a connection next talks to the
+  // window system, even at the very end. So the handler stays for the rest of the run,
+  // and is best installed before the window layer starts, which puts back at its end
+  // the handler it found.
+  static void InstallErrorHandler();
   unsigned long Root() const;
 
   bool Exists(unsigned long id);
@@ -48,12 +55,13 @@ class TlvX11Windows {
   // What became of the followed window since the last call (never blocks).
   TNews Poll();
 
-  // Keeps the dialog window above `owner` as its modal dialog (transient for it).
+  // Keeps the shown dialog window above `owner` as its modal dialog (transient for it).
   void SetDialogOwner(SDL_Window* dialog, unsigned long owner);
 
  private:
   void* Display = nullptr;  // Display*
   unsigned long Followed = 0;
+  void* Embedded = nullptr;  // the connection of the window put inside another (Display*)
 };
 
 }  // namespace glyphora

@@ -1,5 +1,6 @@
 // The screen saver's resource set. It holds its own copies of the logo's meshes
-// under the names the saver loads ("LogoBW", "World", "Ring"), the logo pictures,
+// under the names the saver loads ("LogoBW", "World", "Ring"), the logo pictures (the
+// name round the rings flipped top to bottom for the saver's view),
 // "Background" (the picture streaming outward over the disc behind the logo: x runs
 // from the disc's centre outward, y round it, so it tiles both ways) and the
 // configuration dialog's pictures: "ConfigureLogo" (340 x 120, across the top) and
@@ -99,6 +100,15 @@ TArtCanvas CheckBox(bool ticked) {
   return c;
 }
 
+// The saver turns the whole logo half round before the viewer, so its rings carry the
+// name upside down to read it the right way up.
+TArtCanvas UpsideDown(const TArtCanvas& c) {
+  TArtCanvas out(c.Width(), c.Height());
+  for (int y = 0; y < c.Height(); ++y)
+    for (int x = 0; x < c.Width(); ++x) out.Set(x, c.Height() - 1 - y, c.Get(x, y));
+  return out;
+}
+
 }  // namespace
 
 void WriteSaverResources(TArtOutput& out) {
@@ -106,7 +116,7 @@ void WriteSaverResources(TArtOutput& out) {
   out.Mesh("World", MakeWorld());
   out.Mesh("Ring", MakeRing());
   out.Bitmap("LogoWorld", LogoWorldPicture());
-  out.Bitmap("LogoQuillmere", LogoNamePicture(out.Text()));
+  out.Bitmap("LogoQuillmere", UpsideDown(LogoNamePicture(out.Text())));
   out.Jpeg("LogoMetal", LogoMetalPicture());
   out.Jpeg("Background", Background());
   out.Bitmap("ConfigureLogo", ConfigureLogo(out.Text()));
