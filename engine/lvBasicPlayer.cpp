@@ -69,9 +69,9 @@ const TlvScanResult* TlvBasicPlayer::Entry(int i) const {
   return Moves[i].Result.get();
 }
 
-void TlvBasicPlayer::SaveToStream(TlvWriteStream& stream) const {
-  stream.WriteInt32(static_cast<int32_t>(Moves.size()));
-  for (const TlvMoveEntry& entry : Moves) {
+void SaveHistory(TlvWriteStream& stream, const std::vector<TlvMoveEntry>& moves, const TlvScanResult& best) {
+  stream.WriteInt32(static_cast<int32_t>(moves.size()));
+  for (const TlvMoveEntry& entry : moves) {
     stream.WriteShortString(entry.Text);
     if (!entry.Text.empty()) {
       if (entry.Result)
@@ -80,10 +80,10 @@ void TlvBasicPlayer::SaveToStream(TlvWriteStream& stream) const {
         TlvScanResult().SaveToStream(stream);
     }
   }
-  Best->SaveToStream(stream);
+  best.SaveToStream(stream);
 }
 
-void TlvBasicPlayer::LoadFromStream(TlvReadStream& stream) {
+void LoadHistory(TlvReadStream& stream, std::vector<TlvMoveEntry>& moves, TlvScanResult& best) {
   const int32_t count = stream.ReadInt32();
   if (count < 0 || static_cast<size_t>(count) > stream.Remaining()) throw EStreamReadError();
   for (int32_t i = 0; i < count; ++i) {
@@ -93,10 +93,17 @@ void TlvBasicPlayer::LoadFromStream(TlvReadStream& stream) {
       entry.Result = std::make_unique<TlvScanResult>();
       entry.Result->LoadFromStream(stream);
     }
-    Moves.push_back(std::move(entry));
+    moves.push_back(std::move(entry));
   }
+  best = TlvScanResult();
+  best.LoadFromStream(stream);
+}
+
+void TlvBasicPlayer::SaveToStream(TlvWriteStream& stream) const { SaveHistory(stream, Moves, *Best); }
+
+void TlvBasicPlayer::LoadFromStream(TlvReadStream& stream) {
   Best = std::make_unique<TlvScanResult>();
-  Best->LoadFromStream(stream);
+  LoadHistory(stream, Moves, *Best);
 }
 
 }  // namespace glyphora

@@ -25,6 +25,12 @@ struct TlvMoveEntry {
   std::unique_ptr<TlvScanResult> Result;   // none for a pass
 };
 
+// The history record on its own, for a saved game's seat record: SaveHistory writes
+// the entries and the best move; LoadHistory appends the entries read to `moves` and
+// reads `best` in place. Counts the stream cannot hold are a read error.
+void SaveHistory(TlvWriteStream& stream, const std::vector<TlvMoveEntry>& moves, const TlvScanResult& best);
+void LoadHistory(TlvReadStream& stream, std::vector<TlvMoveEntry>& moves, TlvScanResult& best);
+
 class TlvBasicPlayer {
  public:
   explicit TlvBasicPlayer(TlvVexletEngine& engine);

@@ -144,4 +144,6 @@ std::string TlvLanguageManager::TextToUtf8(std::string_view text) const {
   return TextCodePage.ToUtf8(text);
 }
 
+std::string TlvLanguageManager::Utf8ToText(std::string_view utf8) const { return TextCodePage.FromUtf8(utf8); }
+
 }  // namespace glyphora

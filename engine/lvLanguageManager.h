@@ -85,7 +85,8 @@ class TlvLanguageManager {
   // Conversions between the current edition's (or interface language's) code page and UTF-8.
   std::string DisplayToUtf8(std::string_view text) const;
   std::string Utf8ToDisplay(std::string_view utf8) const;  // unconvertible characters become '?'
-  std::string TextToUtf8(std::string_view text) const;
+  std::string TextToUtf8(std::string_view text) const;  // from the interface language's code page
+  std::string Utf8ToText(std::string_view utf8) const;  // into it; unconvertible characters become '?'
 
   // Tile table of the current edition.
   int TileRowCount() const { return RowCount; }

@@ -4,6 +4,7 @@
 // then leaves that part out). The render thread comes after the notebook in start-up,
 // so pages read Thread when they update, never when they are made.
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -34,6 +35,20 @@ struct TlvNotebookHost {
   std::function<void(bool show)> ShowPaths;
   // The chosen dictionary becomes the game's (before a new game).
   std::function<void()> SelectDictionary;
+  // The dictionaries by title (line 2 of the file, as stored there): the edition of the
+  // listed one with that title (0 when none is), the current one's title, and making
+  // the one with that title current, its edition and tile set with it (empty when done,
+  // else why not, and then nothing changed).
+  std::function<int(const std::string& title)> DictionaryEdition;
+  std::function<std::string()> CurrentDictionaryTitle;
+  std::function<std::string(const std::string& title)> SelectDictionaryByTitle;
+  // The folder of the program: "Saved Games" and "Saved Boards" lie in it.
+  std::filesystem::path DataRoot;
+  // The original layout back on the board: Default.brd beside the program, else the
+  // built-in one.
+  std::function<void()> RestoreLayout;
+  // (tests) Runs between the pieces of a slot file being written (--save-pace).
+  std::function<void()> BetweenSavePieces;
   // The orderly exit of the program.
   std::function<void()> ExitProgram;
   // The OpenGL strings, for the system page: vendor, renderer, version.

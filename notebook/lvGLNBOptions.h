@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "game/lvSavedGame.h"
 #include "notebook/lvGLNBHost.h"
 #include "notebook/lvGLNBOptionValues.h"
 #include "notebook/lvGLNBPage.h"
@@ -39,6 +40,11 @@ class TlvGLNBOptions : public TlvGLNBPage {
   void ApplyOptions();
   // The controls into the settings and the stored options, then ApplyOptions.
   void SaveOptions();
+  // A saved game's options: the stored options it carries (not the tile box during the
+  // game, nor the tiles' case), and taking them from a loaded game without storing them
+  // in the settings, then ApplyOptions.
+  TlvSavedOptions WriteToGame() const;
+  void ReadFromGame(const TlvSavedOptions& options);
 
   void Paint() override;  // the font preview
   void CloseClick(TlvGLGUI& sender) override;

@@ -22,6 +22,22 @@ void TlvGLNBOptions::SaveOptions() {
   ApplyOptions();
 }
 
+TlvSavedOptions TlvGLNBOptions::WriteToGame() const {
+  const TlvOptionValues& s = Stored;
+  return {s.ConcealTiles, s.UseTileBox, s.TrackPlayers, s.ShowWatch, s.ShowTime, s.ShowIntro, s.TileFont};
+}
+
+void TlvGLNBOptions::ReadFromGame(const TlvSavedOptions& o) {
+  Stored.ConcealTiles = o.ConcealTiles;
+  Stored.UseTileBox = o.UseTileBox;
+  Stored.TrackPlayers = o.TrackPlayers;
+  Stored.ShowWatch = o.DisplayWatch;
+  Stored.ShowTime = o.DisplayTime;
+  Stored.ShowIntro = o.ShowIntro;
+  Stored.TileFont = o.TileFont;
+  ApplyOptions();
+}
+
 TlvOptionValues TlvGLNBOptions::FromControls() const {
   TlvOptionValues v;
   v.ShowIntro = Boxes[rShowIntro]->Checked;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "notebook/lvGLNBAboutPage.h"
+#include "notebook/lvGLNBBoardLayout.h"
 #include "notebook/lvGLNBDebugPage.h"
 #include "notebook/lvGLNBFontUtils.h"
 #include "notebook/lvGLNBMainMenu.h"
@@ -11,10 +12,13 @@
 #include "notebook/lvGLNBPlayerSettings.h"
 #include "notebook/lvGLNBPlayerWordList.h"
 #include "notebook/lvGLNBSettingsMenu.h"
+#include "notebook/lvGLNBSlotPages.h"
+#include "notebook/lvGLNBSlots.h"
 #include "notebook/lvGLNBSystemInfo.h"
 #include "notebook/lvGLNBVideoAudio.h"
 #include "render/lvGLCamera.h"
 #include "render/lvGLTextures.h"
+#include "scene/lvBoardDesigner.h"
 #include "scene/lvGLArrow.h"
 #include "scene/lvGLPicking.h"
 #include "scene/lvGLPlayers.h"
@@ -44,6 +48,12 @@ TGLNotebook::TGLNotebook(TlvGLNBEnvironment& env, TlvNotebookHost& host, TlvInpu
   Scores = std::make_unique<TlvGLNBPlayerScores>(env, host);
   PlayerSettings = std::make_unique<TlvGLNBPlayerSettings>(env, host, Scores.get());
   WordList = std::make_unique<TlvGLNBPlayerWordList>(env, host);
+  Slots = std::make_unique<TlvGLNBSlots>(env, host, *Options);
+  SaveGame = std::make_unique<TlvGLNBSavePage>(env, *Slots, TlvSlotKind::Game);
+  LoadGame = std::make_unique<TlvGLNBLoadPage>(env, *Slots, TlvSlotKind::Game);
+  BoardLayout = std::make_unique<TlvGLNBBoardLayout>(env);
+  SaveBoard = std::make_unique<TlvGLNBSavePage>(env, *Slots, TlvSlotKind::Board);
+  LoadBoard = std::make_unique<TlvGLNBLoadPage>(env, *Slots, TlvSlotKind::Board);
 
   for (TlvGLNBPage* page : AllPages()) {
     page->OnClose = [this](TlvGLGUI&) { ClosePage(); };
@@ -57,7 +67,7 @@ TGLNotebook::TGLNotebook(TlvGLNBEnvironment& env, TlvNotebookHost& host, TlvInpu
   SettingsMenu->OnSelect = [this](TlvGLNBButton& entry) {
     switch (entry.Tag) {
       case 1: ShowPage(*PlayerSettings); break;
-      case 2: break;  // BOARD LAYOUT: the board layout page slots in here
+      case 2: ShowPage(*BoardLayout); break;
       case 3: ShowPage(*VideoAudio); break;
       case 4: ShowPage(*Options); break;
       case 5: if (DebugPage) ShowPage(*DebugPage); break;
@@ -81,6 +91,7 @@ TGLNotebook::TGLNotebook(TlvGLNBEnvironment& env, TlvNotebookHost& host, TlvInpu
     ShowPage(*Scores);
     Scores->RedrawAll();
   };
+  LinkSlotPages();
 
   if (Host.Players) {
     Host.Players->OnGameStart = [this](TGLPlayers&) { GameStarted(); };
@@ -98,6 +109,11 @@ TGLNotebook::TGLNotebook(TlvGLNBEnvironment& env, TlvNotebookHost& host, TlvInpu
 }
 
 TGLNotebook::~TGLNotebook() {
+  if (TlvBoardDesigner* designer = Host.Scene ? Host.Scene->Designer : nullptr) {
+    designer->OnSymmetryChange = nullptr;
+    designer->RestoreLayout = nullptr;
+    designer->OnEscape = nullptr;
+  }
   for (TlvGLNBPage* page : AllPages())
     for (TlvGLGUI* c : page->Controls.Items) c->OnPaint = nullptr;
   if (ModelList) glDeleteLists(ModelList, 1);
@@ -107,7 +123,8 @@ TGLNotebook::~TGLNotebook() {
 std::vector<TlvGLNBPage*> TGLNotebook::AllPages() const {
   std::vector<TlvGLNBPage*> pages = {MainMenu.get(), InstructionsPage.get(), SettingsMenu.get(), AboutPage.get(),
                                      SystemInfo.get(), VideoAudio.get(),     Options.get(),      PlayerSettings.get(),
-                                     Scores.get(),     WordList.get()};
+                                     Scores.get(),     WordList.get(),     SaveGame.get(),     LoadGame.get(),
+                                     BoardLayout.get(), SaveBoard.get(),   LoadBoard.get()};
   if (DebugPage) pages.push_back(DebugPage.get());
   return pages;
 }
@@ -157,7 +174,7 @@ void TGLNotebook::ShowPage(TlvGLNBPage& page) {
 void TGLNotebook::OpenNotebook() {
   const bool arrowEnabled = !Host.Arrow || Host.Arrow->Enabled;
   if (!arrowEnabled && !OpenPending) return;
-  DesignMode = false;
+  SetDesignMode(false);
   Opening = true;
   if (Host.Arrow) Host.Arrow->SetEnabled(false);
   if (BoxMoving()) {
@@ -247,7 +264,10 @@ void TGLNotebook::MenuSelect(int tag) {
       ShowPage(*Scores);
       Scores->RedrawAll();
       break;
-    case 5: break;  // LOAD GAME / SAVE GAME: the slot pages slot in here
+    case 5:
+      if (GameRunning()) ShowPage(*SaveGame);
+      else ShowPage(*LoadGame);
+      break;
     case 7: ShowPage(*AboutPage); break;
     case 8:
       if (Host.ExitProgram) Host.ExitProgram();

@@ -34,6 +34,10 @@ class TlvGLNBDebugPage;
 class TlvGLNBPlayerSettings;
 class TlvGLNBPlayerScores;
 class TlvGLNBPlayerWordList;
+class TlvGLNBSlots;
+class TlvGLNBSavePage;
+class TlvGLNBLoadPage;
+class TlvGLNBBoardLayout;
 
 class TGLNotebook : public TGLItemBase {
  public:
@@ -63,6 +67,8 @@ class TGLNotebook : public TGLItemBase {
   // The state machine waits while the notebook is in front of the camera.
   bool OutOfTheWay() const { return AtRest || Closing; }
   bool GameRunning() const;
+  // The layout designer on or off at the table (the scene's designer follows).
+  void SetDesignMode(bool value);
 
   TlvGLNBFrontCover Cover;
   TlvGLNBPage* CurrentPage = nullptr;
@@ -77,14 +83,19 @@ class TGLNotebook : public TGLItemBase {
   std::unique_ptr<TlvGLNBPlayerSettings> PlayerSettings;
   std::unique_ptr<TlvGLNBPlayerScores> Scores;
   std::unique_ptr<TlvGLNBPlayerWordList> WordList;
-  // Save and load pages, the board layout page and the board slots slot in here.
+  std::unique_ptr<TlvGLNBSlots> Slots;  // what the slot pages save and load
+  std::unique_ptr<TlvGLNBSavePage> SaveGame;
+  std::unique_ptr<TlvGLNBLoadPage> LoadGame;
+  std::unique_ptr<TlvGLNBBoardLayout> BoardLayout;
+  std::unique_ptr<TlvGLNBSavePage> SaveBoard;
+  std::unique_ptr<TlvGLNBLoadPage> LoadBoard;
   TGLNBCursor Cursor;
   GLuint ModelList = 0, PickList = 0, PageTexture = 0;
   TlvBitmap PageImage;  // what the page texture holds
   bool AtRest = true;
   bool Opening = false, Closing = false;
   bool OpenPending = false, ClosePending = false;
-  bool DesignMode = false;
+  bool DesignMode = false;  // the layout designer runs at the table (SetDesignMode)
   // A dictionary book opens on its contents (F6 on a page; the book comes later).
   std::function<void()> OnOpenBook;
 
@@ -92,6 +103,8 @@ class TGLNotebook : public TGLItemBase {
   void CopyToPage(const TlvBitmap& bitmap, const TlvRect& rect);
   void ClosePage();
   void MenuSelect(int tag);
+  void LayoutAction(int tag);
+  void LinkSlotPages();
   void Arrived();
   bool BoxMoving() const;
   std::vector<TlvGLNBPage*> AllPages() const;

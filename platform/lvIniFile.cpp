@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -128,8 +129,10 @@ const char* TlvIniFile::TypeName(TlvIniType type) {
 TlvIniFile TlvIniFile::Parse(const std::string& source, const std::string& fileName) {
   TlvIniFile doc;
   TlvIniSection* section = nullptr;
-  const bool bom = source.size() >= 3 && source.compare(0, 3, "\xEF\xBB\xBF") == 0;
-  std::istringstream in(bom ? source.substr(3) : source);
+  // Byte-order marks at the start (an editor may have added more than one) are skipped.
+  size_t bom = 0;
+  while (source.compare(bom, 3, "\xEF\xBB\xBF") == 0) bom += 3;
+  std::istringstream in(source.substr(bom));
   std::string raw;
   int lineNo = 0;
   auto keep = [&](const std::string& text) {
@@ -138,7 +141,7 @@ TlvIniFile TlvIniFile::Parse(const std::string& source, const std::string& fileN
   };
   while (std::getline(in, raw)) {
     ++lineNo;
-    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    while (!raw.empty() && raw.back() == '\r') raw.pop_back();  // CR LF and stray CRs
     const std::string where = fileName + ":" + std::to_string(lineNo);
     const std::string line = Trim(raw);
     if (line.empty() || line[0] == '#' || line[0] == ';') {
@@ -239,10 +242,26 @@ std::filesystem::path WriteTarget(const std::filesystem::path& file) {
   throw ElvRegistryError(file.string() + ": cannot write settings (too many levels of symbolic links)");
 }
 
+// Removes the temporary files "<target>.tmp<pid>" that writers left when they were
+// killed mid-write (their process no longer exists).
+void RemoveStaleTemporaries(const std::filesystem::path& target) {
+  const std::string prefix = target.filename().string() + ".tmp";
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(target.parent_path(), ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+    const std::string digits = name.substr(prefix.size());
+    if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9) continue;
+    const pid_t pid = static_cast<pid_t>(std::stol(digits));
+    if (pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH) ::unlink(entry.path().c_str());
+  }
+}
+
 }  // namespace
 
 void TlvIniFile::Save(const std::filesystem::path& file) const {
   const std::filesystem::path target = WriteTarget(file);
+  RemoveStaleTemporaries(target);
   auto fail = [&](const char* what, int err) {
     throw ElvRegistryError(file.string() + ": " + what + " (" + std::strerror(err) + ")");
   };

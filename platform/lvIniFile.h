@@ -70,7 +70,8 @@ class TlvIniFile {
   // Writes the document to a temporary file beside the target, flushes it to disk and
   // renames it over the target, so a crash leaves either the old or the new file.
   // A symbolic link is followed (its target is replaced, the link stays) and the
-  // target's permission bits are kept. Creates missing folders. Raises
+  // target's permission bits are kept. Temporary files of writers that were killed are
+  // removed. Creates missing folders. Raises
   // ElvRegistryError saying why when it cannot be written; the old file is then untouched.
   void Save(const std::filesystem::path& file) const;
   std::string Format() const;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "render/lvGLCamera.h"
+#include "scene/lvBoardDesigner.h"
 #include "scene/lvGLBoard.h"
 #include "scene/lvGLPlayers.h"
 #include "scene/lvGLRack.h"
@@ -26,7 +27,10 @@ TGLArrow::TGLArrow(TlvGameScene& scene, TGLCamera& camera, TlvInputHub& hub)
   Input->OnMouseMove = [this](unsigned, int dx, int dy) { MouseMove(dx, dy); };
   Input->OnMouseDown = [this](int button, unsigned, int, int) { MouseDown(button); };
   Input->OnMouseUp = [this](int button, unsigned, int, int) { MouseUp(button); };
-  Input->OnKeyUp = [this](int& key, unsigned shift) { KeyUp(key, shift); };
+  Input->OnKeyUp = [this](int& key, unsigned shift) {
+    if (KeyUp(key, shift)) key = 0;
+  };
+  Input->OnMouseWheel = [this](unsigned, int delta, bool& handled) { MouseWheel(delta, handled); };
 }
 
 TGLArrow::~TGLArrow() = default;
@@ -215,11 +219,16 @@ void TGLArrow::MouseUp(int button) {
   const TGLHitItem copy = picked ? *picked : TGLHitItem{};
   const TGLHitItem* hit = picked ? &copy : nullptr;
   const bool onBoard = hit && hit->Name == kPickBoard && Scene.Board;
+  const bool designing = Scene.Designer && Scene.Designer->Active;
   if (button == 1) {
-    if (onBoard && !Carried) Scene.Board->RecallByClick(hit->HasSub() ? static_cast<int>(hit->Sub()) : -1);
+    if (onBoard && !Carried) {
+      if (designing) Scene.Designer->Click(Position, false);
+      else Scene.Board->RecallByClick(hit->HasSub() ? static_cast<int>(hit->Sub()) : -1);
+    }
     return;
   }
   if (button != 0) return;
+  if (onBoard && !Carried && designing) Scene.Designer->Click(Position, true);
   if (Scene.Players)
     for (int seat = 1; seat <= 4; ++seat)
       if (Scene.Players->PlayerAt(seat).Rack.ReleaseHandler(hit, Carried)) Carried = nullptr;
@@ -240,10 +249,23 @@ void TGLArrow::MouseUp(int button) {
   if (Scene.Table) Scene.Table->ReturnOne(hit);
 }
 
-void TGLArrow::KeyUp(int key, unsigned) {
-  if (!Visible) return;
-  if (key == vk::F(5) && OnNotebookKey) OnNotebookKey();
-  else if (key == vk::F(6) && OnBookKey) OnBookKey();
+void TGLArrow::MouseWheel(int delta, bool& handled) {
+  if (Carried || !Scene.Designer || !Scene.Designer->Active) return;
+  Scene.Designer->Wheel(Position, delta);
+  handled = true;
+}
+
+bool TGLArrow::KeyUp(int key, unsigned shift) {
+  if (!Visible) return false;
+  if (key == vk::F(5) && OnNotebookKey) {
+    OnNotebookKey();
+    return false;
+  }
+  if (key == vk::F(6) && OnBookKey) {
+    OnBookKey();
+    return false;
+  }
+  return Scene.Designer && Scene.Designer->KeyUp(key, shift, Position);
 }
 
 }  // namespace glyphora

@@ -47,7 +47,9 @@ class TGLArrow : public TGLItemBase {
   void MouseMove(int dx, int dy);
   void MouseDown(int button);
   void MouseUp(int button);
-  void KeyUp(int key, unsigned shift);
+  void MouseWheel(int delta, bool& handled);
+  // True when the key was taken (F5, F6, or the layout designer's keys).
+  bool KeyUp(int key, unsigned shift);
 
   bool Moved = false;
   std::vector<TGLHitItem> Hits;

@@ -33,11 +33,21 @@ int TGLBoard::SquareAt(const TVector3& scene) const {
   return static_cast<int>(row * kBoardSize + col);
 }
 
+namespace {
+constexpr float kSideYaw[4] = {0, -90, 180, 90};
+}  // namespace
+
 void TGLBoard::SetOrientation(int side) {
   if (side == Orientation || side < 1 || side > 4) return;
   Orientation = side;
-  static constexpr float kYaw[4] = {0, -90, 180, 90};
-  TurnTo({0, kYaw[side - 1], 0}, false);
+  TurnTo({0, kSideYaw[side - 1], 0}, false);
+}
+
+void TGLBoard::FaceSideAtOnce(int side) {
+  if (side < 1 || side > 4) return;
+  Orientation = side;
+  SetRotation({0, kSideYaw[side - 1], 0});
+  Position.Y = 0;
 }
 
 void TGLBoard::SetSquareTile(int row, int col, TTile* tile) {

@@ -35,6 +35,8 @@ class TGLBoard : public TGLTileOwner, public TlvPlacementGrid {
   int SquareAt(const TVector3& scene) const;
 
   void SetOrientation(int side);
+  // Faces that side (1..4) at once, without turning or lifting (a loaded game).
+  void FaceSideAtOnce(int side);
   TTile* TileOnSquare(int row, int col) const { return Tiles[row * kBoardSize + col]; }
   void SetSquareTile(int row, int col, TTile* tile);
   void PlaceTileAnimated(int row, int col, TTile* tile);

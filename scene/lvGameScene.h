@@ -24,6 +24,7 @@ class TGLPlayers;
 class TGLStateEngine;
 class TGLArrow;
 class TGLBlankEntry;
+class TlvBoardDesigner;
 
 struct TlvSceneOptions {
   bool UseTileBox = true;     // "Use tilebox": the box takes part in dealing
@@ -47,6 +48,7 @@ struct TlvGameScene {
   TGLStateEngine* State = nullptr;
   TGLArrow* Arrow = nullptr;            // none in tests without a window
   TGLBlankEntry* BlankEntry = nullptr;  // none in tests without a window
+  TlvBoardDesigner* Designer = nullptr;  // the layout designer's pointer input
   TlvVexletEngine* Engine = nullptr;
 
   bool IntroRunning = false;

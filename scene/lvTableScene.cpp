@@ -6,6 +6,7 @@
 #include "platform/lvFontRenderer.h"
 #include "render/lv3DObjectLoader.h"
 #include "render/lvGLTextures.h"
+#include "scene/lvBoardDesigner.h"
 #include "scene/lvCellTextures.h"
 #include "scene/lvGLArrow.h"
 #include "scene/lvGLBlankEntry.h"
@@ -72,6 +73,8 @@ void TlvTableScene::CreateTable() {
 void TlvTableScene::CreateBoard() {
   Board = std::make_unique<TGLBoard>(Scene);
   Scene.Board = Board.get();
+  Designer = std::make_unique<TlvBoardDesigner>(*Board);
+  Scene.Designer = Designer.get();
   Board->OnBuildLists = [this](TGLBoard&) { BuildBoardLists(); };
   glGenTextures(10, CellTextures.data());
   CellTexturesMade = true;

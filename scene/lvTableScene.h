@@ -35,6 +35,7 @@ class TGLTileBox;
 class TGLStateEngine;
 class TGLArrow;
 class TGLBlankEntry;
+class TlvBoardDesigner;
 
 struct TlvTableLooks {
   std::string TileFont = "Arial";
@@ -81,6 +82,7 @@ class TlvTableScene {
   TlvInputHub InputHub;
   std::unique_ptr<TTiles> Tiles;
   std::unique_ptr<TGLBoard> Board;
+  std::unique_ptr<TlvBoardDesigner> Designer;
   std::unique_ptr<TGLTable> Table;
   std::unique_ptr<TGLPlayers> Players;
   std::unique_ptr<TGLTileBox> Box;

@@ -40,6 +40,7 @@ TlvCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     out = args[++i];
     return true;
   };
+  bool seatsGiven = false;
   for (; i < args.size() && c.Error.empty(); ++i) {
     const std::string& a = args[i];
     std::string v;
@@ -90,6 +91,7 @@ TlvCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       c.NewGame = true;
     } else if (a == "--seats") {
       if (!value(a, v)) break;
+      seatsGiven = true;
       if (v.empty() || v.size() > 4 || v.find_first_not_of("hc-") != std::string::npos ||
           v.find_first_not_of('-') == std::string::npos)
         c.Error = "--seats wants one of h, c, - per seat (1 to 4 seats, at least one playing), not \"" + v + "\"";
@@ -103,6 +105,11 @@ TlvCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       if (c.Edition == 0) c.Error = "--edition wants an edition code such as EN, FR or SP, not \"" + v + "\"";
       c.NewGame = true;
     } else if (a == "--autoplay") {
+      c.Autoplay = c.NewGame = true;
+    } else if (a == "--games") {
+      if (!value(a, v)) break;
+      if (!ParseInt(v, n) || n < 1 || n > 100000) c.Error = "--games wants a count from 1 to 100000, not \"" + v + "\"";
+      c.Games = static_cast<int>(n);
       c.Autoplay = c.NewGame = true;
     } else if (a == "--robot") {
       c.Robot = true;
@@ -127,9 +134,19 @@ TlvCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       if (!value(a, v)) break;
       if (!ParseInt(v, n) || n < 1 || n > 10) c.Error = "--skill wants 1..10, not \"" + v + "\"";
       c.Skill = static_cast<int>(n);
+    } else if (a == "--load-game" || a == "--load-board") {
+      if (!value(a, v)) break;
+      if (!ParseInt(v, n) || n < 1 || n > 10) c.Error = a + " wants a slot 1..10, not \"" + v + "\"";
+      (a == "--load-game" ? c.LoadGame : c.LoadBoard) = static_cast<int>(n);
+    } else if (a == "--save-pace") {
+      if (!value(a, v)) break;
+      if (!ParseInt(v, n) || n < 1 || n > 1000) c.Error = "--save-pace wants milliseconds from 1 to 1000, not \"" + v + "\"";
+      c.SavePaceMs = static_cast<int>(n);
     } else if (a == "--ui-script") {
       if (!value(a, v)) break;
       c.UiScript = v;
+    } else if (a == "--open-book") {
+      c.OpenBook = true;
     } else if (a == "--report") {
       if (!value(a, v)) break;
       c.Report = v;
@@ -137,6 +154,8 @@ TlvCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       c.Error = "unknown option \"" + a + "\"";
     }
   }
+  if (c.Error.empty() && c.LoadGame > 0 && (seatsGiven || c.Edition != 0))
+    c.Error = "--load-game plays the slot's seats and dictionary; --seats and --edition do not go with it";
   return c;
 }
 
@@ -162,18 +181,25 @@ std::string UsageText() {
          "                       dictionary when it is of that edition, else its first one\n"
          "  --autoplay           every playing seat is a computer; shut down when the game ends\n"
          "                       (or after --frames N)\n"
+         "  --games N            autoplay N games one after another in one run (implies\n"
+         "                       --autoplay); the report lists each game's memory and GL objects\n"
          "  --robot              human seats are played through the pointer by the program\n"
          "  --skill N            every seat's skill 1..10 (10: the whole board is searched)\n"
          "  --seed N             seed every random choice, so a game replays exactly\n"
          "  --screenshot-every K DIR  a PNG every K frames into DIR\n"
          "  --report FILE.json   the game's report at exit: seats, moves, totals, final racks,\n"
          "                       how it ended, frame statistics and the tile check\n"
+         "  --load-game N        start with game slot N (1..10) loaded; with --autoplay its\n"
+         "                       playing seats are computers\n"
+         "  --load-board N       start with the layout of board slot N (1..10)\n"
+         "  --open-book          start with the dictionary book open on its contents\n"
          "  --ui-script FILE     drive the program with a script of keys, clicks on captions,\n"
          "                       waits, screenshots and expectations (see README)\n"
          "  --stats              print frame times and start-up time at exit\n"
          "  --fail-at-stage S    (tests) raise an error at start-up stage S, -1..-23\n"
          "  --fail-at-frame N    (tests) raise an error in drawn frame N\n"
          "  --dialog-timeout MS  (tests) the error dialog closes itself after MS\n"
+         "  --save-pace MS       (tests) slot files are written in pieces MS apart\n"
          "  --help               this text\n"
          "Settings: $XDG_CONFIG_HOME/Quillmere Software/Glyphora3D.conf\n";
 }

@@ -28,6 +28,7 @@ struct TlvCommandLine {
   std::string Seats = "hccc";        // one character per seat: h human, c computer, - not playing
   int Edition = 0;                   // 0: the stored dictionary's edition
   bool Autoplay = false;             // every playing seat a computer; shut down when the game ends
+  int Games = 1;                     // autoplay: this many games one after another
   bool Robot = false;                // human seats are played through the pointer by the program
   bool SeedGiven = false;
   uint64_t Seed = 0;                 // every random choice of the game
@@ -35,13 +36,17 @@ struct TlvCommandLine {
   std::string ScreenshotDir;
   std::string Report;                // JSON report of the game at exit
   std::string UiScript;              // a script of input that drives the program
+  bool OpenBook = false;             // start with the dictionary book open on its contents
   int Skill = 0;                     // 1..10 for every seat instead of the settings' skill
+  int LoadGame = 0;                  // 1..10: start with that game slot loaded
+  int LoadBoard = 0;                 // 1..10: start with that board slot's layout
+  int SavePaceMs = 0;                // test hook: slot files are written in pieces this far apart
   bool ListResources = false;  // print the embedded resources and end
 
   // Work of its own that a second copy cannot hand to the running one.
   bool AsksForWork() const {
     return !Report.empty() || !Screenshot.empty() || Autoplay || NewGame || Frames > 0 || ScreenshotEvery > 0 ||
-           !UiScript.empty();
+           !UiScript.empty() || LoadGame > 0 || LoadBoard > 0;
   }
   std::string Error;  // an unknown option or a bad value: the program prints it and ends (exit 2)
 };

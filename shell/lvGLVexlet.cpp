@@ -51,8 +51,12 @@ void TfrmGLVexlet::FormCreate() {
   TlvLanguageEnvironment env;
   {
     TlvRegistry machine(Context.Settings, TlvRegistryRoot::LocalMachine);
-    if (machine.OpenKey(settings::RootKey, false))
+    if (machine.OpenKey(settings::RootKey, false)) {
       env.InstallLanguage = machine.ReadInteger(settings::InstallLanguage, settings::InstallLanguageDefault);
+      // A language number of none of the fourteen counts as English, and is told.
+      if (env.InstallLanguage < 1 || env.InstallLanguage > 14)
+        machine.ReportValue(settings::InstallLanguage, "is not a language 1..14; English (1) is used");
+    }
     TlvRegistry user(Context.Settings);
     if (user.OpenKey(settings::RootKey, false))
       env.SupportKeyboard = user.ReadBool(settings::SupportKeyboard, settings::SupportKeyboardDefault);
@@ -253,9 +257,10 @@ void TfrmGLVexlet::FormDestroy() {
   // The error dialog may have left another context current: the GL objects below are
   // freed in the program's own context (destruction only frees, it never uploads).
   if (OpenGL) OpenGL->MakeCurrent();
-  // The notebook's pages and pointer, then the table scene (blank entry, tiles, board,
+  // The notebook's and the book's pages and pointers, then the table scene (blank entry, tiles, board,
   // players, arrow, tile box, state machine), while the textures and the context exist.
   quietly(Notebook);
+  quietly(Book);
   quietly(TableScene);
   quietly(Caption);
   quietly(Camera);
@@ -263,7 +268,7 @@ void TfrmGLVexlet::FormDestroy() {
   quietly(Floor);
   quietly(Pencil);
   quietly(Watch);
-  // Notebook, book, introduction (later), then:
+  // The introduction (later), then:
   quietly(Fade);
   // Then the OpenGL instance, which releases the context.
   quietly(LoadingLabel);
@@ -272,6 +277,8 @@ void TfrmGLVexlet::FormDestroy() {
   quietly(LanguageManager);
   quietly(NotebookEnv);
   quietly(NotebookFonts);
+  quietly(BookEnv);
+  quietly(BookFonts);
   quietly(VideoModeManager);
   quietly(Display);
   quietly(Window);

@@ -6,7 +6,7 @@
 //
 // The table scene (board, players and racks, tile box, tiles, arrow, state machine,
 // blank entry, word engine) is made in its stages by TlvTableScene. Objects of later parts
-// (book, notebook, introduction, sound, notebook font utility) slot into their stage in
+// (introduction, sound) slot into their stage in
 // lvGLVexlet_start.cpp and their draw stage in lvGLVexlet_frame.cpp; until then those
 // stages only count their dot.
 
@@ -18,6 +18,8 @@
 #include <set>
 #include <string>
 
+#include "book/lvGLBook.h"
+#include "book/lvGLBookFontUtils.h"
 #include "engine/lvLanguageManager.h"
 #include "engine/lvVexletEngine.h"
 #include "lexicon/lvRandom.h"
@@ -111,6 +113,10 @@ class TfrmGLVexlet {
   std::unique_ptr<TlvVexletEngine> Engine;
   std::string DictionaryTitle;
   std::unique_ptr<TlvTableScene> TableScene;
+  std::unique_ptr<TlvGLBookFontUtils> BookFonts;
+  std::unique_ptr<TlvGLBookEnvironment> BookEnv;
+  TlvBookHost BookHost;
+  std::unique_ptr<TGLBook> Book;
   std::unique_ptr<TlvGLNBFontUtils> NotebookFonts;
   std::unique_ptr<TlvGLNBEnvironment> NotebookEnv;
   TlvNotebookHost NotebookHost;
@@ -139,7 +145,14 @@ class TfrmGLVexlet {
   void SlowFrameGuard();
   void PrintStats() const;
   void FormDestroy();
-  void SelectDictionary();
+  // The listed dictionary with that title becomes current (see TlvNotebookHost).
+  std::string SelectDictionaryByTitle(const std::string& title);
+  // Default.brd beside the program, else the built-in layout (a bad file is named).
+  void RestoreLayout();
+  void LoadSlotsAtStart();
+  void CreateBook();
+  void LinkBook();
+  bool BookIdle() const;
   void ShowCaption(const std::string& text);
   void DrawCaption();
   void DismissCaption();  // the next key or button press fades the message out
@@ -147,6 +160,7 @@ class TfrmGLVexlet {
   void CreateNotebook();
   void StartScript();
   void OpenNotebookAtStart();
+  TlvResourceCount CountResources() const;
   bool TableIdle() const;
   void LinkNotebook();
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include <sys/resource.h>
+#include <unistd.h>
 #include <stdexcept>
 
 #include "platform/lvImageFiles.h"
@@ -61,7 +62,8 @@ void TfrmGLVexlet::RenderFrame() {
     TableScene->DrawTable();
     Stage = 1;
     Floor->Draw();
-    Stage = 3;  // book (later)
+    Stage = 3;
+    Book->Draw(false);
     Stage = 4;
     Notebook->Draw(false);
     Stage = 5;
@@ -124,6 +126,22 @@ void TfrmGLVexlet::RenderFrame() {
     SetActive(false);
     ShutDown(&e);
   }
+}
+
+// The process's resident memory, and the GL texture names and display lists in use
+// (names 1..8191; the program uses a few hundred).
+TlvResourceCount TfrmGLVexlet::CountResources() const {
+  TlvResourceCount count;
+  if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    long size = 0, resident = 0;
+    if (std::fscanf(statm, "%ld %ld", &size, &resident) == 2) count.ResidentKb = resident * (sysconf(_SC_PAGESIZE) / 1024);
+    std::fclose(statm);
+  }
+  for (GLuint name = 1; name < 8192; ++name) {
+    if (glIsTexture(name)) ++count.Textures;
+    if (glIsList(name)) ++count.DisplayLists;
+  }
+  return count;
 }
 
 void TfrmGLVexlet::GameFrameEnd(double frameMs, bool computerMoved) {

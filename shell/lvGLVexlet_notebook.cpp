@@ -5,7 +5,12 @@
 #include "platform/lvSdlWindow.h"
 #include "platform/lvSettingsNames.h"
 #include "render/lvGLThread.h"
+#include <chrono>
 #include <cstdio>
+#include <thread>
+
+#include "game/lvLexiconCatalogue.h"
+#include "notebook/lvGLNBSlots.h"
 
 #include "scene/lvGLArrow.h"
 #include "scene/lvGLBoard.h"
@@ -38,6 +43,17 @@ void TfrmGLVexlet::CreateNotebook() {
       if (item) item->ShowPath = show;
   };
   host.ExitProgram = [this] { ShutDown(nullptr); };
+  host.DataRoot = Context.DataRoot;
+  host.DictionaryEdition = [this](const std::string& title) {
+    for (const TlvLexiconEntry& e : ScanLexiconFolder(Context.DataRoot / "Lexicons"))
+      if (e.Title == title) return e.Edition;
+    return 0;
+  };
+  host.CurrentDictionaryTitle = [this] { return DictionaryTitle; };
+  host.SelectDictionaryByTitle = [this](const std::string& title) { return SelectDictionaryByTitle(title); };
+  host.RestoreLayout = [this] { RestoreLayout(); };
+  if (const int pace = Context.Options.SavePaceMs; pace > 0)
+    host.BetweenSavePieces = [pace] { std::this_thread::sleep_for(std::chrono::milliseconds(pace)); };
   host.GLString = [this](int which) -> std::string {
     if (!OpenGL || !OpenGL->Ready) return {};
     const GLenum names[3] = {GL_VENDOR, GL_RENDERER, GL_VERSION};
@@ -60,7 +76,8 @@ void TfrmGLVexlet::LinkNotebook() {
   };
   TlvGameScene& scene = TableScene->Scene;
   scene.NotebookOutOfTheWay = [this] { return Notebook->OutOfTheWay(); };
-  scene.ShowMainMenu = [this] { MainMenuPending = true; };
+  // At the end of a game the notebook comes up, unless the run plays itself.
+  scene.ShowMainMenu = [this] { MainMenuPending = !Context.Options.Autoplay; };
   scene.ShowMessage = [this](const std::string& text) { ShowCaption(text); };
 }
 
@@ -85,6 +102,7 @@ void TfrmGLVexlet::StartScript() {
   }
   TlvUiScript::TWorld world;
   world.Notebook = Notebook.get();
+  world.Book = Book.get();
   world.Table = TableScene.get();
   world.Settings = &Context.Settings;
   world.Send = [this](const TlvEvent& e) { Queue.PushInput(e, Window->Id()); };
@@ -94,9 +112,32 @@ void TfrmGLVexlet::StartScript() {
   Script = std::make_unique<TlvUiScript>(Context.Options.UiScript, std::move(commands), std::move(world));
 }
 
+// --load-board and --load-game: a slot that cannot be loaded is told and ends the run.
+void TfrmGLVexlet::LoadSlotsAtStart() {
+  const TlvCommandLine& o = Context.Options;
+  auto refuse = [&](const char* option, int slot, const std::string& why) {
+    std::fprintf(stderr, "Glyphora3D: %s %d: %s\n", option, slot, why.empty() ? "the slot is empty" : why.c_str());
+    ExitCode = 2;
+    ShutDown(nullptr);
+  };
+  if (o.LoadBoard > 0) {
+    const TlvSlotLoad load = Notebook->Slots->LoadSlot(TlvSlotKind::Board, o.LoadBoard);
+    if (!load.Loaded) return refuse("--load-board", o.LoadBoard, load.Message);
+  }
+  if (o.LoadGame > 0) {
+    const TlvSlotLoad load = Notebook->Slots->LoadSlot(TlvSlotKind::Game, o.LoadGame);
+    if (!load.Loaded) return refuse("--load-game", o.LoadGame, load.Message);
+    Session = std::make_unique<TlvGameSession>(o, Context.Settings, *TableScene, *LanguageManager, *Engine,
+                                               DictionaryTitle);
+    Session->SendInput = [this](const TlvEvent& e) { Queue.PushInput(e, Window->Id()); };
+    Session->AdoptLoadedGame(o.LoadGame);
+  }
+}
+
 bool TfrmGLVexlet::TableIdle() const {
   const TlvGameScene& scene = TableScene->Scene;
   if (Notebook->Moving || Notebook->Cover.Animating || Notebook->OpenPending || Notebook->ClosePending) return false;
+  if (!BookIdle()) return false;
   if (Camera->MoveFramesLeft > 0 || Camera->Turning) return false;
   if (scene.Tiles && scene.Tiles->Common.MovingCount != 0) return false;
   if (scene.Box && (scene.Box->Moving || scene.Box->Collecting || scene.Box->Shaking)) return false;

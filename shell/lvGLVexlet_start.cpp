@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "book/lvGLBookDictionarySelect.h"
+#include "game/lvBoardLayout.h"
 #include "game/lvDefaultLayout.h"
-#include "game/lvLexiconCatalogue.h"
 #include "scene/lvGLArrow.h"
 #include "scene/lvGLBoard.h"
 #include "scene/lvGLPlayers.h"
@@ -45,12 +46,9 @@ void TfrmGLVexlet::HandleDeferredStart() {
       /* -4 sound system */ {true, [] {}},
       /* -5 */ {false, [&] { InitGLState(); }},
       /* -6 */ {true, [&] { Textures = std::make_unique<TlvTextures>(Context.Resources, LanguageManager->InstalledLanguageCode()); }},
-      /* -7 book; until it exists the stored dictionary is chosen here */ {true, [&] { SelectDictionary(); }},
+      /* -7 */ {true, [&] { CreateBook(); }},
       /* -8 */ {true, [&] { Floor = std::make_unique<TGLFloor>(*Textures); }},
       /* -9 */ {true, [&] {
-         Loader = std::make_unique<Tlv3DObjectLoader>(Context.Resources);
-         TableScene = std::make_unique<TlvTableScene>(GameRandom, *LanguageManager, *Engine, Context.Resources, *Textures,
-                                                      *Loader, *Fonts);
          TlvRegistry reg(Context.Settings);
          if (reg.OpenKey(settings::RootKey, false)) {
            TableScene->Looks.TileFont = reg.ReadString(settings::TileFont, settings::TileFontDefault);
@@ -71,11 +69,7 @@ void TfrmGLVexlet::HandleDeferredStart() {
        }},
       /* -12 */ {true, [&] {
          TableScene->CreateBoard();
-         // "Default.brd" beside the program replaces the built-in layout; a bad one is
-         // named on stderr and the built-in layout stays.
-         const TlvDefaultLayout layout = ReadDefaultLayout(Context.DataRoot / kDefaultLayoutName);
-         if (layout.Values) TableScene->Board->Layout.ReadLayout(*layout.Values);
-         if (!layout.Problem.empty()) std::cerr << "Glyphora3D: " << layout.Problem << "; using the built-in layout\n";
+         RestoreLayout();
        }},
       /* -13 */ {true, [&] {
          TableScene->CreatePlayers(LanguageManager->LoadTextUtf8(109));
@@ -96,6 +90,7 @@ void TfrmGLVexlet::HandleDeferredStart() {
       /* -17 */ {true, [&] {
          TableScene->CreateArrow(*Camera);
          TableScene->DrawPickablesBeforeRacks = [this] {
+           Book->Draw(true);
            Notebook->Draw(true);
            Pencil->Draw(true);
          };
@@ -113,7 +108,7 @@ void TfrmGLVexlet::HandleDeferredStart() {
       /* -21 */ {false, [&] {
          TableScene->CreateBlankEntry();
          LinkNotebook();
-         TableScene->Scene.OnMissingWord = [this](const std::string& word) { ShowCaption(word + " ?"); };
+         LinkBook();
        }},
       /* -22 */ {false, [&] {
          TableScene->LinkEngine();
@@ -135,11 +130,18 @@ void TfrmGLVexlet::HandleDeferredStart() {
            // When the folder cannot be made, the first picture tells why it was not written.
            std::filesystem::create_directories(Context.Options.ScreenshotDir, ec);
          }
-         if (Context.Options.NewGame) {
+         LoadSlotsAtStart();
+         if (Closed) return;
+         if (Context.Options.LoadGame > 0) {
+           // The loaded game runs on.
+         } else if (Context.Options.NewGame) {
            Session = std::make_unique<TlvGameSession>(Context.Options, Context.Settings, *TableScene, *LanguageManager,
                                                       *Engine, DictionaryTitle);
            Session->SendInput = [this](const TlvEvent& e) { Queue.PushInput(e, Window->Id()); };
+           Session->MeasureResources = [this] { return CountResources(); };
            Session->Start();
+         } else if (Context.Options.OpenBook) {
+           Book->OpenBook(-1);
          } else {
            OpenNotebookAtStart();
          }
@@ -172,45 +174,49 @@ void TfrmGLVexlet::HandleDeferredStart() {
 }
 
 }  // namespace glyphora
-
 namespace glyphora {
 
-// The stored dictionary ("Lexicon", the user's value before the machine's), or the first
-// of the edition asked for on the command line; the edition follows the dictionary. One
-// that does not load is named on stderr and the next good one of its edition is taken,
-// then (unless the command line asked for an edition) any good one.
-void TfrmGLVexlet::SelectDictionary() {
-  const std::vector<TlvLexiconEntry> entries = ScanLexiconFolder(Context.DataRoot / "Lexicons");
-  if (entries.empty()) throw std::runtime_error("No dictionaries found");
-  std::string title;
-  {
-    TlvRegistry user(Context.Settings);
-    if (user.OpenKey(settings::RootKey, false)) title = user.ReadString(settings::Lexicon, "");
+// "Default.brd" beside the program replaces the built-in layout; a bad one is named on
+// stderr and the built-in layout is used.
+void TfrmGLVexlet::RestoreLayout() {
+  const TlvDefaultLayout layout = ReadDefaultLayout(Context.DataRoot / kDefaultLayoutName);
+  if (layout.Values) {
+    TableScene->Board->Layout.ReadLayout(*layout.Values);
+  } else {
+    TableScene->Board->Layout.ReadLayout(
+        std::string_view(reinterpret_cast<const char*>(StandardLayout().data()), kBoardSquares));
   }
-  if (title.empty()) {
-    TlvRegistry machine(Context.Settings, TlvRegistryRoot::LocalMachine);
-    if (machine.OpenKey(settings::RootKey, false)) title = machine.ReadString(settings::Lexicon, "");
+  if (!layout.Problem.empty()) std::cerr << "Glyphora3D: " << layout.Problem << "; using the built-in layout\n";
+}
+
+// A saved game's dictionary, chosen through the book. When it is not listed or does not
+// load, the game on the table keeps the dictionary it had.
+std::string TfrmGLVexlet::SelectDictionaryByTitle(const std::string& title) {
+  if (title == DictionaryTitle) return {};
+  TlvGLBookDictionarySelect& select = *Book->DictionarySelect;
+  const int at = select.FindTitle(title);
+  if (at < 0 || select.Entries[at].Unusable)
+    return "its dictionary \"" + LanguageManager->TextToUtf8(title) + "\" is not installed";
+  const std::string oldTitle = DictionaryTitle;
+  std::string problem;
+  try {
+    Book->SelectDictionary(title);
+  } catch (const std::exception& e) {
+    problem = e.what();
   }
-  const int edition = Context.Options.Edition;
-  const TlvLexiconEntry* entry = ChooseLexicon(entries, title, edition);
-  if (edition == 0 && (title.empty() || !entry || entry->Title != title)) {
-    // Nothing stored (or not found): the first dictionary of the interface language's edition.
-    if (const TlvLexiconEntry* own = ChooseLexicon(entries, "", LanguageManager->InstalledLanguage)) entry = own;
+  if (problem.empty() && Book->DictionaryTitle() != select.Entries[at].Title)
+    problem = "its dictionary \"" + LanguageManager->TextToUtf8(title) + "\" does not load";
+  if (!problem.empty()) {
+    try {
+      Book->SelectDictionary(oldTitle);
+    } catch (const std::exception&) {
+    }
+    DictionaryTitle = Book->DictionaryTitle();
+    return problem;
   }
-  if (!entry)
-    throw std::runtime_error("No dictionary of the edition " + TlvLanguageManager::EditionCode(Context.Options.Edition) +
-                             " in " + (Context.DataRoot / "Lexicons").string());
-  const TlvLexiconLoad load = LoadFirstGoodLexicon(entries, *entry, edition == 0, [&](const TlvLexiconEntry& e) {
-    LanguageManager->SetEdition(e.Edition);
-    Engine->LoadLexicon(e.FileName);
-  });
-  for (const std::string& failure : load.Failures)
-    std::cerr << "Glyphora3D: passing over a dictionary that does not load: " << failure << "\n";
-  if (!load.Loaded)
-    throw std::runtime_error("No dictionary in " + (Context.DataRoot / "Lexicons").string() +
-                             " loads: " + load.Failures.front());
-  Engine->Lexicon.SetCharSet(LanguageManager->EditionLetterSet);
-  DictionaryTitle = load.Loaded->Title;
+  DictionaryTitle = Book->DictionaryTitle();
+  if (Session) Session->DictionaryTitle = DictionaryTitle;
+  return {};
 }
 
 }  // namespace glyphora

@@ -23,8 +23,8 @@ namespace glyphora {
 TlvGameSession::TlvGameSession(const TlvCommandLine& options, const TlvSettingsLocation& settings,
                                TlvTableScene& table, TlvLanguageManager& language, TlvVexletEngine& engine,
                                std::string dictionaryTitle)
-    : Options(options), Settings(settings), Table(table), Language(language), Engine(engine),
-      DictionaryTitle(std::move(dictionaryTitle)) {}
+    : DictionaryTitle(std::move(dictionaryTitle)), Options(options), Settings(settings), Table(table),
+      Language(language), Engine(engine) {}
 
 TlvGameSession::~TlvGameSession() = default;
 
@@ -65,6 +65,25 @@ void TlvGameSession::Start() {
   Ending = Started ? "running" : "refused";
 }
 
+void TlvGameSession::AdoptLoadedGame(int slot) {
+  TGLPlayers& players = *Table.Players;
+  if (Options.Autoplay)
+    for (int seat = 1; seat <= 4; ++seat)
+      if (players.PlayerAt(seat).Playing) players.PlayerAt(seat).SetComputer(true);
+  if (Options.Robot) Robot = std::make_unique<TlvPointerRobot>(Table, Engine, Language, SendInput);
+  LoadedSlot = slot;
+  TlvJsonWriter j;
+  j.BeginObject();
+  j.Key("slot").Number(slot);
+  WriteTable(j);
+  j.EndObject();
+  LoadedTable = j.Text();
+  for (const std::string& p : CheckTiles(Table.Scene)) TileProblems.push_back("load: " + p);
+  SeenHistory = HistoryTotal();
+  Started = players.GameRunning;
+  Ending = Started ? "running" : "refused";
+}
+
 int TlvGameSession::HistoryTotal() const {
   int n = 0;
   for (int seat = 1; seat <= 4; ++seat) n += Table.Players->PlayerAt(seat).HistoryCount();
@@ -92,19 +111,49 @@ bool TlvGameSession::AfterFrame(long frame, double frameMs, bool computerMoved) 
     Ending = out ? "out" : "passes";
     for (const std::string& p : CheckTiles(Table.Scene)) TileProblems.push_back("end: " + p);
   }
-  // An automated game shows its end for two seconds of frames, then closes.
-  return !(Options.Autoplay && EndFrame >= 0 && frame - EndFrame >= 60);
+  // An automated game shows its end for two seconds of frames, then closes, or the next
+  // game of the run begins.
+  if (!(Options.Autoplay && EndFrame >= 0 && frame - EndFrame >= 60)) return true;
+  TlvGameRecord record{Ending, Turns, TileProblems.empty()};
+  if (MeasureResources) {
+    const TlvResourceCount count = MeasureResources();
+    record.ResidentKb = count.ResidentKb;
+    record.Textures = count.Textures;
+    record.DisplayLists = count.DisplayLists;
+  }
+  Games.push_back(record);
+  if (static_cast<int>(Games.size()) >= Options.Games) return false;
+  StartNextGame();
+  return true;
 }
 
-void TlvGameSession::WriteReport(const std::string& file, double framesPerSecond) const {
-  TlvJsonWriter j;
-  j.BeginObject();
-  j.Key("edition").String(Language.EditionCodeCurrent());
-  j.Key("dictionary").String(Language.DisplayToUtf8(DictionaryTitle));
-  j.Key("seed").Number(static_cast<double>(Options.Seed));
-  j.Key("ending").String(Ending);
-  j.Key("turns").Number(Turns);
-  j.Key("tilesInBox").Number(Table.Box ? Table.Box->TilesInBox : 0);
+void TlvGameSession::StartNextGame() {
+  SeenHistory = 0;
+  Turns = 0;
+  EndFrame = -1;
+  Started = Table.Players->StartGame();
+  Ending = Started ? "running" : "refused";
+}
+
+void TlvGameSession::WriteTable(TlvJsonWriter& j) const {
+  const TGLBoard& board = *Table.Board;
+  j.Key("layout").BeginArray();
+  for (int row = 0; row < kBoardSize; ++row) {
+    std::string line;
+    for (int col = 0; col < kBoardSize; ++col) line += LayoutValueToPremium(board.Layout.Value(row, col));
+    j.String(line);
+  }
+  j.EndArray();
+  j.Key("board").BeginArray();
+  for (int row = 0; row < kBoardSize; ++row) {
+    std::string line;
+    for (int col = 0; col < kBoardSize; ++col) {
+      const uint8_t letter = board.Board.GetLetter(row, col);
+      line += letter ? Language.DisplayToUtf8(Language.CodeToDisplay(letter)) : std::string(".");
+    }
+    j.String(line);
+  }
+  j.EndArray();
   j.Key("seats").BeginArray();
   for (int seat = 1; seat <= 4; ++seat) {
     const TGLPlayer& p = Table.Players->PlayerAt(seat);
@@ -146,6 +195,19 @@ void TlvGameSession::WriteReport(const std::string& file, double framesPerSecond
     j.EndObject();
   }
   j.EndArray();
+}
+
+void TlvGameSession::WriteReport(const std::string& file, double framesPerSecond) const {
+  TlvJsonWriter j;
+  j.BeginObject();
+  j.Key("edition").String(Language.EditionCodeCurrent());
+  j.Key("dictionary").String(Language.DisplayToUtf8(DictionaryTitle));
+  j.Key("seed").Number(static_cast<double>(Options.Seed));
+  j.Key("ending").String(Ending);
+  j.Key("turns").Number(Turns);
+  j.Key("tilesInBox").Number(Table.Box ? Table.Box->TilesInBox : 0);
+  WriteTable(j);
+  if (LoadedSlot > 0) j.Key("loaded").Raw(LoadedTable);
   std::vector<double> times;
   double computerMax = 0, sum = 0;
   for (const TlvFrameRecord& f : Frames) {
@@ -167,6 +229,18 @@ void TlvGameSession::WriteReport(const std::string& file, double framesPerSecond
   j.Key("selectionPasses").Number(arrow ? static_cast<double>(arrow->PickCount) : 0);
   j.Key("averageSelectionPassMs").Number(arrow && arrow->PickCount ? arrow->PickMs / arrow->PickCount : 0);
   j.EndObject();
+  j.Key("games").BeginArray();
+  for (const TlvGameRecord& g : Games) {
+    j.BeginObject();
+    j.Key("ending").String(g.Ending);
+    j.Key("turns").Number(g.Turns);
+    j.Key("tileCheckOk").Bool(g.TilesOk);
+    j.Key("residentKb").Number(static_cast<double>(g.ResidentKb));
+    j.Key("textures").Number(g.Textures);
+    j.Key("displayLists").Number(g.DisplayLists);
+    j.EndObject();
+  }
+  j.EndArray();
   j.Key("tileCheck").BeginObject();
   j.Key("ok").Bool(TileProblems.empty());
   j.Key("problems").BeginArray();

@@ -92,4 +92,10 @@ TlvJsonWriter& TlvJsonWriter::Bool(bool value) {
   return *this;
 }
 
+TlvJsonWriter& TlvJsonWriter::Raw(const std::string& json) {
+  Separate();
+  Out += json;
+  return *this;
+}
+
 }  // namespace glyphora

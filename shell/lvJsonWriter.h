@@ -19,6 +19,8 @@ class TlvJsonWriter {
   TlvJsonWriter& String(const std::string& utf8);
   TlvJsonWriter& Number(double value);
   TlvJsonWriter& Bool(bool value);
+  // A value that is JSON already (another writer's Text()).
+  TlvJsonWriter& Raw(const std::string& json);
   const std::string& Text() const { return Out; }
 
  private:

@@ -1,13 +1,15 @@
+// Running a script of input, one command a frame.
 #include "shell/lvUiScript.h"
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <map>
 
+#include "notebook/lvGLNBSlotPages.h"
+#include "book/lvGLBook.h"
 #include "notebook/lvGLNotebook.h"
 #include "platform/lvIniFile.h"
 #include "platform/lvRegistry.h"
+#include "scene/lvBoardDesigner.h"
 #include "scene/lvGLArrow.h"
 #include "scene/lvGLBoard.h"
 #include "scene/lvGLPlayers.h"
@@ -16,174 +18,6 @@
 #include "scene/lvTableScene.h"
 
 namespace glyphora {
-
-namespace {
-
-std::string Trim(const std::string& s) {
-  const size_t b = s.find_first_not_of(" \t\r");
-  if (b == std::string::npos) return {};
-  return s.substr(b, s.find_last_not_of(" \t\r") - b + 1);
-}
-
-// The next word of the text, or the text between quotes; "at" moves past it.
-std::string NextToken(const std::string& text, size_t& at) {
-  at = text.find_first_not_of(' ', at);
-  if (at == std::string::npos) return {};
-  if (text[at] == '"') {
-    const size_t end = text.find('"', at + 1);
-    const std::string token = text.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
-    at = end == std::string::npos ? text.size() : end + 1;
-    return token;
-  }
-  const size_t end = text.find(' ', at);
-  const std::string token = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
-  at = end == std::string::npos ? text.size() : end;
-  return token;
-}
-
-bool WholeNumber(const std::string& s, int& out) {
-  if (s.empty()) return false;
-  char* end = nullptr;
-  const long v = std::strtol(s.c_str(), &end, 10);
-  if (*end != '\0' || v < -100000 || v > 100000000) return false;
-  out = static_cast<int>(v);
-  return true;
-}
-
-constexpr int kCaptionWaitFrames = 150;  // a page still on its way gets this long
-constexpr int kIdleWaitFrames = 20000;
-constexpr int kStuckFrames = 300;  // a pointer that has not moved for this long is stuck
-
-}  // namespace
-
-bool UiKeyByName(const std::string& text, int& key, unsigned& shift) {
-  shift = 0;
-  std::string name = text;
-  for (;;) {
-    const size_t plus = name.find('+');
-    if (plus == std::string::npos || plus + 1 >= name.size()) break;
-    const std::string mod = name.substr(0, plus);
-    if (mod == "Ctrl") shift |= ssCtrl;
-    else if (mod == "Shift") shift |= ssShift;
-    else if (mod == "Alt") shift |= ssAlt;
-    else return false;
-    name = name.substr(plus + 1);
-  }
-  static const std::map<std::string, int> named = {
-      {"Escape", vk::Escape}, {"Esc", vk::Escape},     {"Enter", vk::Return},   {"Return", vk::Return},
-      {"Tab", vk::Tab},       {"Space", vk::Space},    {"Backspace", vk::Back}, {"Delete", vk::Delete},
-      {"Home", vk::Home},     {"End", vk::End},        {"Left", vk::Left},      {"Right", vk::Right},
-      {"Up", vk::Up},         {"Down", vk::Down},      {"PageUp", vk::PageUp},  {"PageDown", vk::PageDown}};
-  if (auto it = named.find(name); it != named.end()) {
-    key = it->second;
-    return true;
-  }
-  if (name.size() >= 2 && name[0] == 'F') {
-    int n = 0;
-    if (WholeNumber(name.substr(1), n) && n >= 1 && n <= 12) {
-      key = vk::F(n);
-      return true;
-    }
-  }
-  if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0]))) {
-    key = std::toupper(static_cast<unsigned char>(name[0]));
-    return true;
-  }
-  return false;
-}
-
-std::vector<TlvUiCommand> ReadUiScript(const std::string& file, std::string& error) {
-  std::vector<TlvUiCommand> commands;
-  std::ifstream in(file);
-  if (!in) {
-    error = file + ": cannot be read";
-    return {};
-  }
-  std::string raw;
-  int line = 0;
-  while (std::getline(in, raw)) {
-    ++line;
-    const std::string text = Trim(raw);
-    if (text.empty() || text[0] == '#') continue;
-    const std::string where = file + ":" + std::to_string(line) + ": ";
-    const size_t space = text.find(' ');
-    TlvUiCommand c;
-    c.Line = line;
-    c.Name = text.substr(0, space);
-    const std::string rest = space == std::string::npos ? std::string() : Trim(text.substr(space + 1));
-    int number = 0;
-    unsigned shift = 0;
-    if (c.Name == "expect-setting") {
-      size_t at = 0;
-      const std::string section = NextToken(rest, at), key = NextToken(rest, at);
-      const std::string value = at < rest.size() ? Trim(rest.substr(at)) : std::string();
-      if (section.empty() || key.empty()) {
-        error = where + "expect-setting wants SECTION KEY VALUE";
-        return {};
-      }
-      const bool quoted = value.size() >= 2 && value.front() == '"' && value.back() == '"';
-      c.Args = {section, key, quoted ? value.substr(1, value.size() - 2) : value};
-    } else if (c.Name == "wait-idle" || c.Name == "wait-turn" || c.Name == "release") {
-    } else if (c.Name == "pick" || c.Name == "press-button") {
-      if (!WholeNumber(rest, number) || number < 0 || number > (c.Name == "pick" ? 6 : 2)) {
-        error = where + c.Name + " wants " + (c.Name == "pick" ? "a rack slot 0..6" : "a button 0..2") + ", not \"" +
-                rest + "\"";
-        return {};
-      }
-      c.Args = {rest};
-    } else if (c.Name == "glide") {
-      size_t at = 0;
-      const std::string row = NextToken(rest, at), column = NextToken(rest, at);
-      int r = 0, col = 0;
-      if (!WholeNumber(row, r) || !WholeNumber(column, col) || r < 0 || r > 14 || col < 0 || col > 14) {
-        error = where + "glide wants a row and a column 0..14, not \"" + rest + "\"";
-        return {};
-      }
-      c.Args = {row, column};
-    } else if (c.Name == "key") {
-      if (!UiKeyByName(rest, number, shift)) {
-        error = where + "no key called \"" + rest + "\"";
-        return {};
-      }
-      c.Args = {rest};
-    } else if (c.Name == "wait" || c.Name == "wheel") {
-      if (!WholeNumber(rest, number) || (c.Name == "wait" && number < 0)) {
-        error = where + c.Name + " wants a whole number, not \"" + rest + "\"";
-        return {};
-      }
-      c.Args = {rest};
-    } else if (c.Name == "expect-checked" || c.Name == "expect-game") {
-      const size_t last = rest.rfind(' ');
-      const std::string state = last == std::string::npos ? rest : rest.substr(last + 1);
-      const bool ok = c.Name == "expect-game" ? (state == "running" || state == "stopped") && last == std::string::npos
-                                              : (state == "yes" || state == "no") && last != std::string::npos;
-      if (!ok) {
-        error = where + (c.Name == "expect-game" ? "expect-game wants running or stopped"
-                                                  : "expect-checked wants TEXT yes or TEXT no");
-        return {};
-      }
-      c.Args = {c.Name == "expect-game" ? std::string() : Trim(rest.substr(0, last)), state};
-    } else if (c.Name == "expect-seats") {
-      if (rest.empty() || rest.size() > 4 || rest.find_first_not_of("hc-") != std::string::npos) {
-        error = where + "expect-seats wants one of h, c, - per seat, not \"" + rest + "\"";
-        return {};
-      }
-      c.Args = {rest};
-    } else if (c.Name == "type" || c.Name == "click" || c.Name == "right-click" || c.Name == "screenshot" ||
-               c.Name == "expect-page" || c.Name == "expect-message" || c.Name == "tick") {
-      if (rest.empty() && c.Name != "type") {
-        error = where + c.Name + " wants a text";
-        return {};
-      }
-      c.Args = {rest};
-    } else {
-      error = where + "unknown command \"" + c.Name + "\"";
-      return {};
-    }
-    commands.push_back(std::move(c));
-  }
-  return commands;
-}
 
 TlvUiScript::TlvUiScript(std::string file, std::vector<TlvUiCommand> commands, TWorld world)
     : File(std::move(file)), Commands(std::move(commands)), World(std::move(world)) {}
@@ -298,6 +132,9 @@ bool TlvUiScript::Run(const TlvUiCommand& c) {
     if (World.Screenshot) World.Screenshot(arg);
     return true;
   }
+  if (BookOpen() && (c.Name == "expect-page" || c.Name == "expect-caption" || c.Name == "click" ||
+                     c.Name == "right-click" || c.Name == "tick" || c.Name == "expect-checked"))
+    return RunBook(c);
   if (c.Name == "expect-page") {
     if (notebook && (notebook->Moving || notebook->Cover.Animating) && Phase++ < kCaptionWaitFrames) return false;
     const std::string shown = notebook && notebook->CurrentPage && !notebook->AtRest ? notebook->CurrentPage->Title()
@@ -331,30 +168,17 @@ bool TlvUiScript::Run(const TlvUiCommand& c) {
       Fail(3, c, "expected a message with \"" + arg + "\", the scene shows \"" + shown + "\"");
     return true;
   }
-  if (c.Name == "expect-game" || c.Name == "expect-seats") {
-    const TGLPlayers* players = World.Table ? World.Table->Players.get() : nullptr;
-    const bool running = players && players->GameRunning;
-    if (c.Name == "expect-game") {
-      if (running != (c.Args[1] == "running"))
-        Fail(3, c, std::string("expected the game ") + c.Args[1] + ", it is " + (running ? "running" : "stopped"));
-      return true;
-    }
-    std::string seats;
-    for (int seat = 1; seat <= 4 && players; ++seat) {
-      const TGLPlayer& p = players->PlayerAt(seat);
-      seats += !p.Playing ? '-' : p.IsComputer ? 'c' : 'h';
-    }
-    std::string wanted = arg;
-    wanted.resize(4, '-');
-    if (!running || seats != wanted)
-      Fail(3, c, "expected a game with the seats " + wanted + ", " +
-                     (running ? "the seats are " + seats : std::string("no game is running")));
+  if (c.Name == "expect-page-message") {
+    auto* page = notebook ? dynamic_cast<TlvGLNBSlotPage*>(notebook->CurrentPage) : nullptr;
+    const std::string shown = page ? page->Message() : std::string("(no slot page is open)");
+    if (shown.find(arg) == std::string::npos)
+      Fail(3, c, "expected a message with \"" + arg + "\" on the page, it shows \"" + shown + "\"");
     return true;
   }
-  if (c.Name == "expect-message") {
-    const std::string shown = World.Message ? World.Message() : std::string();
-    if (shown.find(arg) == std::string::npos)
-      Fail(3, c, "expected a message with \"" + arg + "\", the scene shows \"" + shown + "\"");
+  if (c.Name == "expect-layout") {
+    const int value = World.Table->Board->Layout.Value(std::stoi(c.Args[0]), std::stoi(c.Args[1]));
+    if (value != std::stoi(c.Args[2]))
+      Fail(3, c, "expected the layout value " + c.Args[2] + " there, the board has " + std::to_string(value));
     return true;
   }
   if (c.Name == "expect-setting") {
@@ -374,28 +198,27 @@ bool TlvUiScript::Run(const TlvUiCommand& c) {
     return true;
   }
   if (c.Name == "wait-turn" || c.Name == "pick" || c.Name == "glide" || c.Name == "release" ||
-      c.Name == "press-button")
+      c.Name == "press-button" || c.Name == "click-square" || c.Name == "right-click-square")
     return RunTable(c);
-  // click, right-click, tick and expect-checked
+  // click, right-click, click-slot, tick and expect-checked
   const int button = c.Name == "right-click" ? 2 : 1;
-  if (arg == "notebook") {
-    TGLArrow* arrow = World.Table ? World.Table->Arrow.get() : nullptr;
-    if (!arrow || !notebook) return Fail(2, c, "there is no notebook on the table") >= 0;
-    if (Phase == 0) {
-      if (!arrow->Enabled || !notebook->AtRest) {
-        if (++FramesLeft > kCaptionWaitFrames) Fail(2, c, "the notebook is not lying on the table");
-        return false;
+  if (arg == "notebook" || arg == "book") {
+    if (arg == "notebook" && !notebook) return Fail(2, c, "there is no notebook on the table") >= 0;
+    if (arg == "book" && !World.Book) return Fail(2, c, "there is no book on the table") >= 0;
+    const TVector3 at = arg == "book" ? TGLBook::RestPosition : TGLNotebook::RestPosition;
+    return ClickOnTable(c, at.X, at.Z, arg == "book" ? World.Book->AtRest : notebook->AtRest);
+  }
+  if (c.Name == "expect-caption") {
+    bool shown = false;
+    if (notebook && !notebook->AtRest && notebook->CurrentPage)
+      for (const TlvGLGUI* control : notebook->CurrentPage->Controls.Items) {
+        const auto* label = dynamic_cast<const TlvGLNBLabel*>(control);
+        const auto* edit = dynamic_cast<const TlvGLNBEdit*>(control);
+        const std::string text = label ? label->Caption : edit ? edit->Text : std::string();
+        shown |= control->Visible && !text.empty() && text.find(arg) != std::string::npos;
       }
-      FramesLeft = 0;
-      Phase = 1;
-    }
-    if (Phase == 1) {
-      if (!GlideArrow(TGLNotebook::RestPosition.X, TGLNotebook::RestPosition.Z)) return false;
-      Phase = 2;
-      return false;
-    }
-    send(TlvEvent::MouseDown, button);
-    send(TlvEvent::MouseUp, button);
+    if (!shown && ++Phase <= kCaptionWaitFrames) return false;
+    if (!shown) Fail(3, c, "no control shows \"" + arg + "\"");
     return true;
   }
   const bool open = notebook && !notebook->AtRest && notebook->Cursor.Active && notebook->CurrentPage;
@@ -406,7 +229,13 @@ bool TlvUiScript::Run(const TlvUiCommand& c) {
     nth = std::max(1, std::stoi(caption.substr(hash + 1)));
     caption.resize(hash);
   }
-  TlvGLGUI* control = open ? notebook->CurrentPage->FindCaption(caption, nth) : nullptr;
+  TlvGLGUI* control = nullptr;
+  if (c.Name == "click-slot") {
+    auto* page = open ? dynamic_cast<TlvGLNBSlotPage*>(notebook->CurrentPage) : nullptr;
+    if (page) control = &page->SlotControl(std::stoi(arg));
+  } else if (open) {
+    control = notebook->CurrentPage->FindCaption(caption, nth);
+  }
   if (control && (c.Name == "tick" || c.Name == "expect-checked")) {
     TlvGLNBCheckBox* box = notebook->CurrentPage->CheckBoxOf(*control);
     if (!box) return Fail(2, c, "no check box goes with \"" + caption + "\"") >= 0;
@@ -427,6 +256,33 @@ bool TlvUiScript::Run(const TlvUiCommand& c) {
   if (!GlidePagePointer(control->Left + control->Width / 2, control->Top + control->Height / 2)) return false;
   send(TlvEvent::MouseDown, button);
   send(TlvEvent::MouseUp, button);
+  return true;
+}
+
+// The arrow glides to an item lying on the table and clicks it (once it is at rest).
+bool TlvUiScript::ClickOnTable(const TlvUiCommand& c, float x, float z, bool atRest) {
+  TGLArrow* arrow = World.Table ? World.Table->Arrow.get() : nullptr;
+  if (!arrow) return Fail(2, c, "there is no arrow on the table") >= 0;
+  const int button = c.Name == "right-click" ? 2 : 1;
+  if (Phase == 0) {
+    if (!arrow->Enabled || !atRest) {
+      if (++FramesLeft > kCaptionWaitFrames) Fail(2, c, "the " + c.Args[0] + " is not lying on the table");
+      return false;
+    }
+    FramesLeft = 0;
+    Phase = 1;
+  }
+  if (Phase == 1) {
+    if (!GlideArrow(x, z)) return false;
+    Phase = 2;
+    return false;
+  }
+  TlvEvent e;
+  e.Kind = TlvEvent::MouseDown;
+  e.Key = button;
+  World.Send(e);
+  e.Kind = TlvEvent::MouseUp;
+  World.Send(e);
   return true;
 }
 
@@ -452,9 +308,12 @@ bool TlvUiScript::RunTable(const TlvUiCommand& c) {
     send(TlvEvent::MouseUp);
     return true;
   }
-  if (!ourTurn) return Fail(2, c, "it is not a person's turn at the table") >= 0;
+  const bool designing = table.Designer && table.Designer->Active && table.Arrow && table.Arrow->Enabled;
+  const bool onTheBoard = c.Name == "glide" || c.Name == "click-square" || c.Name == "right-click-square";
+  if (!ourTurn && !(designing && onTheBoard))
+    return Fail(2, c, "it is not a person's turn at the table, nor is the layout designed") >= 0;
   TVector3 target{};
-  if (c.Name == "glide") {
+  if (onTheBoard) {
     target = table.Board->SlotOrigin(std::stoi(c.Args[0]) * 15 + std::stoi(c.Args[1]));
   } else if (c.Name == "pick") {
     target = seat.Rack.SlotOrigin(std::stoi(c.Args[0]));
@@ -470,8 +329,17 @@ bool TlvUiScript::RunTable(const TlvUiCommand& c) {
   }
   if (FramesLeft-- > 0) return false;
   if (c.Name == "glide") return true;
+  if (c.Name == "right-click-square") {
+    TlvEvent e;
+    e.Kind = TlvEvent::MouseDown;
+    e.Key = 2;
+    World.Send(e);
+    e.Kind = TlvEvent::MouseUp;
+    World.Send(e);
+    return true;
+  }
   send(TlvEvent::MouseDown);
-  if (c.Name == "press-button") send(TlvEvent::MouseUp);
+  if (c.Name == "press-button" || c.Name == "click-square") send(TlvEvent::MouseUp);
   return true;
 }
 

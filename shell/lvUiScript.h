@@ -10,7 +10,12 @@
 //   type TEXT             the text typed
 //   click TEXT            the page pointer glides to the visible control of the open
 //                         page whose caption (or text) is TEXT and clicks it; "click
-//                         notebook" glides the arrow to the notebook on the table
+//                         notebook" glides the arrow to the notebook on the table.
+//                         With the dictionary book open, either of its two pages:
+//                         controls without a caption go by a name (word, keyboard,
+//                         next page, previous page, contents, close, scroll up,
+//                         scroll down, next group, previous group); "click book"
+//                         glides the arrow to the book on the table
 //   right-click TEXT      the same with the right button
 //   tick TEXT             click the check box that goes with the control TEXT (the one
 //                         linked to it, else the nearest on its line)
@@ -23,6 +28,9 @@
 //   pick SLOT             the arrow glides to that slot (0..6) of the rack whose turn it
 //                         is and takes its tile up (the left button held)
 //   glide ROW COLUMN      the arrow glides over that square of the board (0..14)
+//   click-square ROW COLUMN, right-click-square ROW COLUMN
+//                         the arrow glides over that square and clicks (the layout
+//                         designer steps the square's premium up or down)
 //   release               the left button let go
 //   press-button N        the arrow glides to the rack's button N (0 exchange, 1 hint,
 //                         2 done) and clicks it
@@ -30,7 +38,13 @@
 //   wait FRAMES           that many frames pass
 //   wait-idle             until nothing on the table moves
 //   screenshot FILE.png   the frame as drawn
-//   expect-page TITLE     the notebook is open on that page
+//   click-slot N          the page pointer clicks slot row N (1..10) of a SAVE or LOAD
+//                         page: its description to edit, or its load button
+//   expect-page TITLE     the notebook is open on that page (the book: either page's title)
+//   expect-caption TEXT   a visible control of the open page(s) shows a caption or text
+//                         that holds TEXT
+//   expect-layout ROW COLUMN VALUE   the board's layout value there (0..10)
+//   expect-page-message TEXT         the message on the open slot page holds TEXT
 //   expect-message TEXT   the message shown over the scene holds that text
 //   expect-setting SECTION KEY VALUE   the settings file holds that value (as written
 //                         after "type:"; SECTION and KEY may be quoted with "...")
@@ -48,6 +62,8 @@
 namespace glyphora {
 
 class TGLNotebook;
+class TGLBook;
+class TlvGLGUI;
 class TlvTableScene;
 struct TlvSettingsLocation;
 
@@ -66,6 +82,7 @@ class TlvUiScript {
  public:
   struct TWorld {
     TGLNotebook* Notebook = nullptr;
+    TGLBook* Book = nullptr;
     TlvTableScene* Table = nullptr;
     const TlvSettingsLocation* Settings = nullptr;
     std::function<void(const TlvEvent&)> Send;
@@ -82,10 +99,20 @@ class TlvUiScript {
   std::string Message;
 
  private:
+  static constexpr int kCaptionWaitFrames = 150;  // a page still on its way gets this long
+  static constexpr int kIdleWaitFrames = 20000;
+  static constexpr int kStuckFrames = 300;  // a pointer that has not moved for this long is stuck
+
   bool Run(const TlvUiCommand& c);  // true when the command is done
   bool GlidePagePointer(int x, int y);
   bool GlideArrow(float x, float z);
   bool RunTable(const TlvUiCommand& c);
+  // The dictionary book open in front of the camera: clicks, check boxes and
+  // expectations on its two pages.
+  bool BookOpen() const;
+  bool RunBook(const TlvUiCommand& c);
+  bool GlideBookPointer(int side, int x, int y);
+  bool ClickOnTable(const TlvUiCommand& c, float x, float z, bool atRest);
   int Fail(int code, const TlvUiCommand& c, const std::string& why);
 
   std::string File;

@@ -78,6 +78,40 @@ TEST_F(ArtOutput, PicturesHaveTheirSizes) {
   }
 }
 
+// The book's controls show their pictures as opaque rectangles on the page: every one
+// of them has a size that fits its place and the page's parchment in its top-left corner
+// (the flags and the ribbon's gold edge aside).
+TEST_F(ArtOutput, TheBooksPicturesFitTheirPlacesOnThePage) {
+  struct TPicture {
+    std::string File;
+    int W, H;
+    bool Parchment;
+  };
+  std::vector<TPicture> pictures = {{"bitmap/BookClose.bmp", 15, 15, true},      {"bitmap/BookNavPrevPage.bmp", 14, 14, true},
+                                    {"bitmap/BookNavNextPage.bmp", 14, 14, true}, {"bitmap/BookNavUpPage.bmp", 15, 15, true},
+                                    {"bitmap/BookNavDownPage.bmp", 15, 15, true}, {"bitmap/Keyboard.bmp", 30, 17, true},
+                                    {"jpeg/BookBannerPage.jpg", 256, 512, false},  {"bitmap/FlagENUS.bmp", 20, 13, false}};
+  for (const char* code : {"EN", "FR", "GE", "SP", "IT", "NL", "SW", "PL", "HU", "DK", "CZ", "RU", "GR", "NO", "LT"}) {
+    pictures.push_back({std::string("bitmap/Flag") + code + ".bmp", 20, 13, false});
+    pictures.push_back({std::string("bitmap/KeyMap") + code + ".bmp", 235, 96, true});
+    pictures.push_back({std::string("jpeg/Edition") + code + ".jpg", 44, 24, false});
+    if (std::string(code) != "LT") pictures.push_back({std::string("bitmap/BookContents") + code + ".bmp", 40, 110, false});
+  }
+  for (const TPicture& p : pictures) {
+    const std::vector<uint8_t> bytes = ReadFile(Root / "a" / p.File);
+    ASSERT_FALSE(bytes.empty()) << p.File;
+    const TlvBitmap b = p.File.starts_with("jpeg") ? DecodeJpeg(bytes, p.File) : DecodeBmp(bytes, p.File);
+    EXPECT_EQ(b.Width(), p.W) << p.File;
+    EXPECT_EQ(b.Height(), p.H) << p.File;
+    if (p.Parchment) {
+      const uint8_t* corner = b.Pixel(0, 0);  // B, G, R
+      EXPECT_EQ(corner[2], 242) << p.File;
+      EXPECT_EQ(corner[1], 201) << p.File;
+      EXPECT_EQ(corner[0], 155) << p.File;
+    }
+  }
+}
+
 TEST_F(ArtOutput, TheGameEmbedsOurArtInPlaceOfTheStandIns) {
   TlvResources res(GameResources());
   for (const auto& [name, bytes] : Files(Root / "a")) {

@@ -35,6 +35,8 @@ void SceneRig::Build(const std::string& lexiconFile, int edition) {
   };
   Board = std::make_unique<TGLBoard>(Scene);
   Scene.Board = Board.get();
+  Designer = std::make_unique<TlvBoardDesigner>(*Board);
+  Scene.Designer = Designer.get();
   Board->Board.NoGoChar = Engine->GameLine.LexNoGo;
   Engine->Board = &Board->Board;
   Table = std::make_unique<TGLTable>(Scene);

@@ -10,6 +10,7 @@
 #include "engine/lvLanguageManager.h"
 #include "engine/lvVexletEngine.h"
 #include "lexicon/lvRandom.h"
+#include "scene/lvBoardDesigner.h"
 #include "scene/lvGLBoard.h"
 #include "scene/lvGLPlayers.h"
 #include "scene/lvGLStateEngine.h"
@@ -42,6 +43,7 @@ struct SceneRig {
   TlvGameScene Scene;
   std::unique_ptr<TTiles> Tiles;
   std::unique_ptr<TGLBoard> Board;
+  std::unique_ptr<TlvBoardDesigner> Designer;
   std::unique_ptr<TGLTable> Table;
   std::unique_ptr<TGLTileBox> Box;
   std::unique_ptr<TGLPlayers> Players;

@@ -30,7 +30,8 @@ class Program : public ::testing::Test {
     if (!Dir.empty()) fs::remove_all(Dir);
   }
   int Run(const std::string& args) {
-    std::string cmd = "XDG_CONFIG_HOME='" + Dir.string() + "/config' XDG_RUNTIME_DIR='" + Dir.string() + "' '" +
+    std::string cmd = "XDG_CONFIG_HOME='" + Dir.string() + "/config' XDG_CONFIG_DIRS='" + Dir.string() +
+                      "/machine' XDG_RUNTIME_DIR='" + Dir.string() + "' '" +
                       ProgramPath + "' " + args + " > '" + (Dir / "out.txt").string() + "' 2>&1";
     int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

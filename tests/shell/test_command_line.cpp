@@ -39,7 +39,11 @@ TEST(CommandLine, UnknownOptionsAndBadValuesAreErrorsNamingThem) {
       {{"--replay"}, "--replay"},         {{"stray"}, "stray"},
       {{"--seed", "99999999999999999999"}, "99999999999999999999"},               {{"--seed", "-1"}, "-1"},
       {{"--seed", "+5"}, "+5"},           {{"--screenshot-every", "4294967296", "d"}, "4294967296"},
-      {{"--frames", "99999999999999999999"}, "99999999999999999999"},             {{"--fps", " 5"}, "\" 5\""}};
+      {{"--frames", "99999999999999999999"}, "99999999999999999999"},             {{"--fps", " 5"}, "\" 5\""},
+      {{"--load-game", "0"}, "\"0\""},    {{"--load-board", "11"}, "\"11\""},     {{"--load-game"}, "--load-game"},
+      {{"--save-pace", "0"}, "--save-pace"},
+      {{"--load-game", "2", "--seats", "hc"}, "--seats and --edition do not go with it"},
+      {{"--edition", "FR", "--load-game", "2"}, "--seats and --edition do not go with it"}};
   for (const auto& c : bad) {
     const TlvCommandLine parsed = ParseCommandLine(c.Args);
     EXPECT_NE(parsed.Error.find(c.Named), std::string::npos) << c.Args[0] << ": " << parsed.Error;
@@ -52,7 +56,8 @@ TEST(CommandLine, WorkOfItsOwnIsWhatASecondCopyCannotHandOver) {
   EXPECT_FALSE(ParseCommandLine({"--windowed", "640x480"}).AsksForWork());
   for (const auto& args : std::vector<std::vector<std::string>>{{"--report", "r.json"}, {"--screenshot", "a.png"},
                                                                 {"--autoplay"}, {"--new-game"}, {"--frames", "5"},
-                                                                {"--screenshot-every", "5", "d"}})
+                                                                {"--screenshot-every", "5", "d"},
+                                                                {"--load-game", "3"}, {"--load-board", "1"}})
     EXPECT_TRUE(ParseCommandLine(args).AsksForWork()) << args[0];
 }
 
@@ -72,6 +77,11 @@ TEST(CommandLine, GameOptions) {
   TlvCommandLine a = ParseCommandLine({"--autoplay"});
   EXPECT_TRUE(a.Autoplay && a.NewGame);
   EXPECT_EQ(a.Seats, "hccc") << "the seats stay; autoplay makes each playing one a computer";
+  TlvCommandLine slots = ParseCommandLine({"--load-game", "10", "--load-board", "1", "--autoplay", "--save-pace", "2"});
+  ASSERT_TRUE(slots.Error.empty()) << slots.Error;
+  EXPECT_EQ(slots.LoadGame, 10);
+  EXPECT_EQ(slots.LoadBoard, 1);
+  EXPECT_EQ(slots.SavePaceMs, 2);
 }
 
 }  // namespace

@@ -19,10 +19,11 @@ TEST(JsonWriter, NestsSeparatesAndEscapes) {
   w.Bool(true).Bool(false);
   w.BeginObject().EndObject();
   w.EndArray();
+  w.Key("raw").Raw("{\"a\":[1]}");
   w.EndObject();
   EXPECT_EQ(w.Text(),
             "{\"name\":\"Tab\\tquote\\\" back\\\\slash \\u0001 é\",\"n\":3,\"x\":2.500,\"bad\":null,"
-            "\"list\":[true,false,{}]}");
+            "\"list\":[true,false,{}],\"raw\":{\"a\":[1]}}");
 }
 
 }  // namespace

@@ -165,6 +165,27 @@ TEST_F(Program, PlayerSettingsStartAGameTheQuestionGuardsAbortAndAppliedOptionsL
       << Read(Dir / "out.txt");
 }
 
+// Settings of the wrong kind or out of range never stop the program: each is told once,
+// naming the file, key and value, and what is in force shows on the pages.
+TEST_F(Program, BadSettingsValuesFallBackAndAreTold) {
+  fs::create_directories(Dir / "config" / "Quillmere Software");
+  std::ofstream(Dir / "config" / "Quillmere Software" / "Glyphora3D.conf")
+      << "[Glyphora3D]\nShow watch = str:yes\nTile font = str:No Such Font\n"
+         "[Player2]\nSkill = int:99\n[Video Audio]\nMusic volume = int:-4\nGamma red = int:40\n";
+  fs::create_directories(Dir / "machine" / "Quillmere Software");
+  std::ofstream(Dir / "machine" / "Quillmere Software" / "Glyphora3D.conf") << "[Glyphora3D]\nInstall language = int:15\n";
+  EXPECT_EQ(RunScript("wait-idle\n"
+                      "expect-page MAIN MENU\n"
+                      "click SETTINGS\n"
+                      "click OTHER OPTIONS\n"
+                      "expect-checked Display watch yes\n"),
+            0)
+      << Read(Dir / "out.txt");
+  const std::string out = Read(Dir / "out.txt");
+  for (const char* named : {"Show watch", "No Such Font", "Skill", "Music volume", "Gamma red", "Install language"})
+    EXPECT_NE(out.find(named), std::string::npos) << named << " not told:\n" << out;
+}
+
 // A person's first word away from the centre star is refused with its reason, shown over
 // the scene; the tiles stay on their squares.
 TEST_F(Program, AFirstMoveAwayFromTheStarIsRefusedWithItsReason) {

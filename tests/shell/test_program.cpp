@@ -61,6 +61,28 @@ TEST_F(Program, AnAutoplayGameEndsInOrderWithItsReport) {
   EXPECT_TRUE(fs::exists(shots / "frame_000400.png"));
 }
 
+// Games one after another in one run leave no textures, display lists or memory behind.
+TEST_F(Program, GamesOneAfterAnotherLeaveNothingBehind) {
+  ASSERT_EQ(Run("--windowed 640x480 --games 2 --seats c--- --seed 2 --fps 0 --skill 2 --report '" +
+                (Dir / "r.json").string() + "'"),
+            0)
+      << Read(Dir / "out.txt");
+  const std::string report = Read(Dir / "r.json");
+  const size_t second = report.find("\"ending\"", report.find("\"games\":["));
+  ASSERT_NE(second, std::string::npos) << report;
+  const std::string games = report.substr(report.find("\"games\":["));
+  std::vector<long> rss, textures, lists;
+  for (size_t at = games.find("\"residentKb\":"); at != std::string::npos; at = games.find("\"residentKb\":", at + 1)) {
+    rss.push_back(std::atol(Field(games.substr(at), "residentKb").c_str()));
+    textures.push_back(std::atol(Field(games.substr(at), "textures").c_str()));
+    lists.push_back(std::atol(Field(games.substr(at), "displayLists").c_str()));
+  }
+  ASSERT_EQ(rss.size(), 2u) << report;
+  EXPECT_EQ(textures[0], textures[1]) << report;
+  EXPECT_EQ(lists[0], lists[1]) << report;
+  EXPECT_LT(rss[1], rss[0] + rss[0] / 10) << report;
+}
+
 TEST_F(Program, AHumanSeatPlaysThroughThePointer) {
   ASSERT_EQ(Run("--windowed 640x480 --seats hc --robot --seed 7 --fps 0 --skill 3 --frames 1800 --report '" +
                 (Dir / "r.json").string() + "'"),

@@ -16,6 +16,9 @@ void WriteAll(TArtOutput& out) {
   WriteBoxPictures(out);
   WriteNotebookPictures(out);
   WriteBookPictures(out);
+  WriteBookPagePictures(out);
+  WriteFlagPictures(out);
+  WriteKeyMapPictures(out);
   WriteLogoPictures(out);
 }
 

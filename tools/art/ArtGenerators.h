@@ -40,6 +40,9 @@ void WriteClockFont(TArtOutput& out);
 void WriteBoxPictures(TArtOutput& out);
 void WriteNotebookPictures(TArtOutput& out);
 void WriteBookPictures(TArtOutput& out);
+void WriteBookPagePictures(TArtOutput& out);  // buttons, ribbons, banner, edition plates
+void WriteFlagPictures(TArtOutput& out);
+void WriteKeyMapPictures(TArtOutput& out);
 void WriteLogoPictures(TArtOutput& out);
 
 // The logo pictures the game and the screen saver share.

@@ -1,0 +1,119 @@
+// Scripts on the dictionary book: its two open pages answer clicks, check boxes and
+// expectations as a notebook page does; the book's pointer glides over either page.
+#include <algorithm>
+#include <cmath>
+
+#include "book/lvGLBook.h"
+#include "shell/lvUiScript.h"
+
+namespace glyphora {
+
+namespace {
+
+// The caption, text or name a book control shows to scripts.
+std::string ShownText(const TlvGLGUI& control) {
+  if (const auto* label = dynamic_cast<const TlvGLBookLabel*>(&control)) return label->Caption;
+  if (const auto* box = dynamic_cast<const TlvGLBookCheckBox*>(&control)) return box->Caption;
+  if (const auto* edit = dynamic_cast<const TlvGLBookEdit*>(&control)) return edit->Text;
+  return {};
+}
+
+}  // namespace
+
+bool TlvUiScript::BookOpen() const { return World.Book && !World.Book->AtRest; }
+
+bool TlvUiScript::GlideBookPointer(int side, int x, int y) {
+  const TGLBookCursor& cursor = World.Book->Cursor;
+  if (cursor.Side == side && cursor.OverPage && std::abs(cursor.PixelX - x) <= 2 && std::abs(cursor.PixelY - y) <= 2)
+    return true;
+  const bool still = cursor.PixelX == LastPixelX && cursor.PixelY == LastPixelY;
+  StuckFrames = still ? StuckFrames + 1 : 0;
+  LastPixelX = cursor.PixelX;
+  LastPixelY = cursor.PixelY;
+  if (StuckFrames > kStuckFrames) {
+    Fail(3, Commands[Next], "the book's pointer does not follow the mouse");
+    return false;
+  }
+  // 50 mouse pixels move the pointer one book unit.
+  auto mouse = [](float units) {
+    const int m = static_cast<int>(std::lrint(units * 50));
+    return std::clamp(m == 0 ? (units > 0 ? 1 : units < 0 ? -1 : 0) : m, -24, 24);
+  };
+  TlvEvent e;
+  e.Kind = TlvEvent::MouseMove;
+  e.DX = mouse(TGLBookCursor::PosXOf(side, x) - cursor.PosX);
+  e.DY = mouse(TGLBookCursor::PosZOf(y) - cursor.PosZ);
+  World.Send(e);
+  return false;
+}
+
+bool TlvUiScript::RunBook(const TlvUiCommand& c) {
+  TGLBook& book = *World.Book;
+  const bool settled = book.PagesOpen && book.Cursor.Visible && !book.Moving && !book.TurnPage.Turning &&
+                       book.LoadingFrames == 0;
+  const std::string arg = c.Name == "expect-checked" ? c.Args[0] : c.Args.empty() ? std::string() : c.Args[0];
+  TlvGLBookPage* pages[2] = {book.Cursor.LeftPage, book.Cursor.RightPage};
+  if (c.Name == "expect-page") {
+    if (!settled && Phase++ < kCaptionWaitFrames) return false;
+    const std::string left = pages[0] ? pages[0]->Title : "", right = pages[1] ? pages[1]->Title : "";
+    if (arg != left && arg != right)
+      Fail(3, c, "expected the page \"" + arg + "\", the book shows \"" + left + "\" and \"" + right + "\"");
+    return true;
+  }
+  if (c.Name == "expect-caption") {
+    bool shown = false;
+    for (TlvGLBookPage* page : pages)
+      for (const TlvGLGUI* control : page ? page->Controls.Items : std::vector<TlvGLGUI*>{})
+        shown |= control->Visible && !ShownText(*control).empty() && ShownText(*control).find(arg) != std::string::npos;
+    if (!shown && ++Phase <= kCaptionWaitFrames) return false;
+    if (!shown) Fail(3, c, "no control of the book shows \"" + arg + "\"");
+    return true;
+  }
+  // click, right-click, tick, expect-checked: the control on either page ("#N": the N-th).
+  std::string caption = arg;
+  int nth = 1;
+  if (const size_t hash = caption.rfind('#'); hash != std::string::npos && hash + 1 < caption.size() &&
+                                              caption.find_first_not_of("0123456789", hash + 1) == std::string::npos) {
+    nth = std::max(1, std::stoi(caption.substr(hash + 1)));
+    caption.resize(hash);
+  }
+  TlvGLGUI* control = nullptr;
+  int side = 0;
+  if (settled) {
+    for (int s = 0; s < 2 && !control; ++s) {
+      if (!pages[s]) continue;
+      int before = 0;
+      for (int k = 1; pages[s]->FindCaption(caption, k); ++k) before = k;
+      if (nth <= before) {
+        control = pages[s]->FindCaption(caption, nth);
+        side = s;
+      } else {
+        nth -= before;
+      }
+    }
+  }
+  if (!control) {
+    if (++Phase > kCaptionWaitFrames) {
+      const std::string left = pages[0] ? pages[0]->Title : "", right = pages[1] ? pages[1]->Title : "";
+      Fail(2, c, "no control \"" + caption + "\" on the book's pages \"" + left + "\" and \"" + right + "\"");
+    }
+    return false;
+  }
+  if (c.Name == "expect-checked") {
+    const auto* box = dynamic_cast<const TlvGLBookCheckBox*>(control);
+    if (!box) return Fail(2, c, "\"" + caption + "\" is no check box") >= 0;
+    if (box->Checked != (c.Args[1] == "yes"))
+      Fail(3, c, "expected \"" + caption + "\" " + (c.Args[1] == "yes" ? "ticked" : "not ticked"));
+    return true;
+  }
+  if (!GlideBookPointer(side, control->Left + control->Width / 2, control->Top + control->Height / 2)) return false;
+  TlvEvent e;
+  e.Kind = TlvEvent::MouseDown;
+  e.Key = c.Name == "right-click" ? 2 : 1;
+  World.Send(e);
+  e.Kind = TlvEvent::MouseUp;
+  World.Send(e);
+  return true;
+}
+
+}  // namespace glyphora
