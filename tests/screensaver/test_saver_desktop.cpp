@@ -1,8 +1,9 @@
-// The saver under the desktop's screen saver daemon (XScreenSaver), as the README
-// installs it: listed in the daemon's programs with "--root", started by
-// "xscreensaver-command -activate", drawing into the daemon's window. The daemon runs
-// on a display of this test's own; it does not run screen savers for root, so as root
-// it runs as the user "nobody". Skipped where xscreensaver is not installed.
+// The saver under the desktop's screen saver daemon (XScreenSaver), installed as the
+// README says (its install line, into a folder of the test's own, and its line that adds
+// the saver to the daemon's list), started by "xscreensaver-command -activate", drawing
+// into the daemon's window. The daemon runs on a display of this test's own; it does not
+// run screen savers for root, so as root it runs as the user "nobody". Skipped where
+// xscreensaver is not installed.
 #include <fcntl.h>
 #include <grp.h>
 
@@ -31,6 +32,8 @@ class DesktopSaver : public SaverProgram {
     const pid_t pid = ::fork();
     if (pid == 0) {
       ::setenv("DISPLAY", DisplayName.c_str(), 1);
+      // The hack folder of the install is where the daemon looks for its programs.
+      if (!HackPath.empty()) ::setenv("PATH", (HackPath + ":" + std::getenv("PATH")).c_str(), 1);
       ::setenv("HOME", Home.c_str(), 1);
       ::unsetenv("XDG_CONFIG_HOME");
       ::unsetenv("XDG_RUNTIME_DIR");
@@ -61,8 +64,19 @@ class DesktopSaver : public SaverProgram {
                              : "the daemon was ended by signal " + std::to_string(WTERMSIG(status));
   }
 
+  // The README's line of the screen saver section that begins with that text.
+  static std::string ReadmeLine(const std::string& start) {
+    std::ifstream in(fs::path(GLYPHORA_SOURCE_DIR) / "README.md");
+    std::string line;
+    while (std::getline(in, line)) {
+      const size_t at = line.find_first_not_of(' ');
+      if (at == 4 && line.compare(4, start.size(), start) == 0) return line.substr(4);
+    }
+    return "";
+  }
+
   pid_t Server = 0, Daemon = 0;
-  std::string DisplayName;
+  std::string DisplayName, HackPath;
   fs::path Home;
 };
 
@@ -92,14 +106,40 @@ TEST_F(DesktopSaver, ActivatedByTheDaemonItDrawsIntoTheDaemonsWindow) {
   fs::create_directories(Home);
   fs::permissions(Dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                            fs::perms::others_read | fs::perms::others_exec);
-  std::ofstream(Home / ".xscreensaver") << "mode: one\nselected: 0\nlock: False\nfade: False\nunfade: False\n"
-                                           "splash: False\ntimeout: 60\nprograms: "
-                                        << GLYPHORA_SAVER << " --root --no-background \\n\n";
+  // The README's install line, into a root of our own, without sudo.
+  std::string install = ReadmeLine("sudo cmake --install build ");
+  ASSERT_FALSE(install.empty()) << "no install line in the README";
+  install = "DESTDIR='" + (Dir / "root").string() + "' '" + GLYPHORA_CMAKE + "' --install '" +
+            GLYPHORA_BINARY_DIR + "' " + install.substr(std::string("sudo cmake --install build ").size()) +
+            " >/dev/null";
+  ASSERT_EQ(std::system(install.c_str()), 0) << install;
+  const fs::path hackDir = Dir / "root" / fs::path(GLYPHORA_HACKDIR).relative_path();
+  ASSERT_TRUE(fs::exists(hackDir / "glyphora-saver"));
+  // A settings file as xscreensaver-settings writes it, with one display mode that is
+  // not installed here; the README's line puts the saver first in the list.
+  std::ofstream(Home / ".xscreensaver") << "mode:\t\tone\nselected:\t0\nlock:\t\tFalse\nfade:\t\tFalse\n"
+                                           "unfade:\t\tFalse\nsplash:\t\tFalse\ntimeout:\t0:01:00\n"
+                                           "programs:\t\t\t\t\t\t\t      \\\n"
+                                           "\t\t  no-such-hack --root\t\t\t    \\n\\\n\n\n"
+                                           "pointerHysteresis:\t10\n";
+  const std::string add = ReadmeLine("sed -i ");
+  ASSERT_NE(add.find("~/.xscreensaver"), std::string::npos) << "no line adding the saver in the README";
+  std::ofstream(Dir / "add.sh") << add << "\n";
+  ASSERT_EQ(std::system(("HOME='" + Home.string() + "' sh '" + (Dir / "add.sh").string() + "'").c_str()), 0);
+  // The background off for this run: the daemon's check box unticked.
+  {
+    std::string conf = Read(Home / ".xscreensaver");
+    const size_t at = conf.find("glyphora-saver --root");
+    ASSERT_NE(at, std::string::npos) << conf;
+    conf.insert(at + std::string("glyphora-saver --root").size(), " --no-background");
+    std::ofstream(Home / ".xscreensaver") << conf;
+  }
   if (::getuid() == 0) {
     ASSERT_EQ(::chown(Home.c_str(), 65534, 65534), 0);
     ASSERT_EQ(::chown((Home / ".xscreensaver").c_str(), 65534, 65534), 0);
   }
 
+  HackPath = hackDir.string();
   Daemon = Spawn({"xscreensaver", "-no-splash", "-verbose"}, (Dir / "daemon.txt").string());
   ASSERT_TRUE(WaitFor([&] { return Command("-time") == 0; }, 15000)) << Read(Dir / "daemon.txt") << DaemonEnd();
   ASSERT_EQ(Command("-activate"), 0) << Read(Dir / "command.txt");

@@ -21,7 +21,7 @@ class RunMode : public SaverProgram {
 };
 
 TEST_F(RunMode, AKeyOrAButtonEndsIt) {
-  for (const char* input : {"key x", "key Escape", "click 1", "click 3"}) {
+  for (const char* input : {"key x", "key Escape", "click 1", "click 2", "click 3"}) {
     const pid_t pid = StartAndWait();
     Xdotool(input);
     int code = -2;
