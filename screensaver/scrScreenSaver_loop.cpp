@@ -183,6 +183,9 @@ void TscrSaverShell::PrintStats() const {
                 steady[steady.size() / 2] / 1000.0, steady[steady.size() * 9 / 10] / 1000.0, steady.back() / 1000.0);
     std::printf("first picture ms: %.1f\nstartup to first frame ms: %.1f\n", FrameUs.front() / 1000.0,
                 FirstPictureMs);
+    // The same in processor time (every thread, the GL driver's too): what start-up
+    // costs without the other programs of a busy machine.
+    std::printf("cpu ms to first frame (all threads): %.1f\n", FirstPictureCpuMs);
     const double seconds = Ms(LastPicture - FirstPicture) / 1000.0;
     if (Pictures > 1 && seconds > 0) {
       std::printf("pictures per second: %.1f\n", (Pictures - 1) / seconds);

@@ -96,6 +96,19 @@ TEST_F(SaverProgram, PicturesAtSeveralClockTimes) {
   for (size_t i = 1; i < pictures.size(); ++i) EXPECT_NE(pictures[i].Bytes(), pictures[i - 1].Bytes());
 }
 
+TEST_F(SaverProgram, StatsTellFrameTimesStartUpAndMemory) {
+  // The timed mode the speed figures of the issue are measured with.
+  ASSERT_EQ(Run({"/s", "--windowed", "320x200", "--frames", "6", "--max-fps", "0", "--stats"}), 0) << Err();
+  const std::string out = Out();
+  for (const char* line : {"renderer: ", "size: 320x200\n", "pictures: 6\n", "median frame ms: ",
+                           "startup to first frame ms: ", "cpu ms to first frame (all threads): ",
+                           "cpu ms per picture (all threads): ", "peak resident MB: "})
+    EXPECT_NE(out.find(line), std::string::npos) << line << " in\n" << out;
+  const size_t at = out.find("peak resident MB: ");
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_GT(std::atof(out.c_str() + at + 18), 1.0) << out;
+}
+
 TEST_F(SaverProgram, BadInputEndsWithCodeTwoAndOneLineNamingIt) {
   struct TBad {
     std::vector<std::string> Args;
