@@ -96,11 +96,14 @@ TEST_F(DesktopSaver, ActivatedByTheDaemonItDrawsIntoTheDaemonsWindow) {
     ::_exit(127);
   }
   ::close(fds[1]);
-  char number[16] = {};
-  const ssize_t n = ::read(fds[0], number, sizeof number - 1);
+  // Xvfb writes the number and then the newline in two writes, and ends when the second
+  // finds the pipe closed: read up to the newline before closing it.
+  std::string number;
+  char c = 0;
+  while (number.size() < 16 && ::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
   ::close(fds[0]);
-  ASSERT_GT(n, 0) << "Xvfb did not start";
-  DisplayName = ":" + std::string(number, static_cast<size_t>(n - (number[n - 1] == '\n' ? 1 : 0)));
+  ASSERT_FALSE(number.empty()) << "Xvfb did not start";
+  DisplayName = ":" + number;
 
   Home = Dir / "home";
   fs::create_directories(Home);
