@@ -17,7 +17,9 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 prefix=$work/prefix
-cmake --install "$build" --prefix "$prefix" > "$work/install.log" || { cat "$work/install.log"; fail "install"; }
+# The screen saver's component goes to the desktop saver's own folders, outside any
+# prefix (tests/screensaver covers it); everything else goes into the prefix.
+cmake --install "$build" --prefix "$prefix" --component Unspecified > "$work/install.log" || { cat "$work/install.log"; fail "install"; }
 for f in bin/glyphora3d bin/glyphora-solve bin/glyphora-lexicon lib/glyphora3d/Glyphora3D \
          lib/glyphora3d/Lexicons/EN.lex share/applications/glyphora3d.desktop \
          share/metainfo/com.quillmeresoftware.Glyphora3D.metainfo.xml \

@@ -48,4 +48,14 @@ void WriteLogoPictures(TArtOutput& out);
 // of the desktop's icon theme, 16 to 256.
 void WriteIcons(const std::filesystem::path& dir, TArtText& text);
 
+// The logo pictures the game and the screen saver share.
+TArtCanvas LogoWorldPicture();
+TArtCanvas LogoNamePicture(TArtText& text);
+TArtCanvas LogoMetalPicture();
+
+// The screen saver's own resources (a set of their own, embedded in the saver only):
+// the meshes "LogoBW", "World" and "Ring" (the same bytes as "3DLogo", "3DWorld" and
+// "3DRing"), the logo pictures, "Background" and the configuration dialog's pictures.
+void WriteSaverResources(TArtOutput& out);
+
 }  // namespace glyphora::art
