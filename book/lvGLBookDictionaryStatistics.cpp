@@ -205,7 +205,7 @@ std::string TlvGLBookDictionaryStatistics::WordCode() const {
 // A dictionary shipped in a folder the person cannot write is edited as their own copy in
 // their data folder; the shipped one stays as it was.
 bool TlvGLBookDictionaryStatistics::OwnCopy(TlvLexicon& lexicon) {
-  if (Env.Folders.Program.empty() || !Env.Folders.Separate() || lexicon.LexFileName().empty()) return true;
+  if (!Env.Folders.Separate() || lexicon.LexFileName().empty()) return true;
   const std::filesystem::path file = lexicon.LexFileName();
   std::string why;
   const std::filesystem::path own = MakeOwnCopy(Env.Folders, file, std::filesystem::path("Lexicons") / file.filename(), why);

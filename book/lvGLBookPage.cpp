@@ -10,11 +10,6 @@ namespace glyphora {
 
 std::string TlvGLBookEnvironment::Text(int n) const { return Language.LoadTextUtf8(n); }
 
-std::vector<std::filesystem::path> TlvGLBookEnvironment::LexiconFolders() const {
-  if (Folders.Program.empty()) return {DataRoot / "Lexicons"};
-  return Folders.Both("Lexicons");
-}
-
 TlvGLBookPage::TlvGLBookPage(TlvGLBookEnvironment& env, bool isRightPage)
     : IsRightPage(isRightPage), Env(env), Fonts(env.Fonts) {}
 

@@ -32,14 +32,11 @@ struct TlvGLBookEnvironment {
   TlvGLBookFontUtils& Fonts;
   const TlvLanguageManager& Language;
   const TlvSettingsLocation& Settings;
-  std::filesystem::path DataRoot;  // Lexicons/ lies here
-  // Where a person's own dictionaries lie when the program's folder cannot be written;
-  // when empty, everything is read and written under DataRoot.
+  // Lexicons/ lies beside the program, and in the person's own data folder when the
+  // program's cannot be written.
   TlvDataFolders Folders;
 
   std::string Text(int n) const;  // interface text n, UTF-8
-  // The folders whose ".lex" files are listed, the person's first.
-  std::vector<std::filesystem::path> LexiconFolders() const;
 };
 
 // Navigation requests: direction 0 none, 1 the leaf turns backwards, 2 forwards;

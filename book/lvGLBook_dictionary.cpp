@@ -83,7 +83,7 @@ void TGLBook::LoadSelected() {
     DictionaryApplied();
     return;
   }
-  throw std::runtime_error("No dictionary in " + (Env.DataRoot / "Lexicons").string() + " loads: " + firstProblem);
+  throw std::runtime_error("No dictionary in " + (Env.Folders.Program / "Lexicons").string() + " loads: " + firstProblem);
 }
 
 // The engine holds the selected dictionary: every page takes it.

@@ -6,18 +6,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/lvParseNumber.h"
+
 namespace glyphora {
 
 namespace {
-
-// A whole decimal number that fits a long; no sign of its own beyond a leading minus.
-bool ParseInt(const std::string& s, long& out) {
-  if (s.empty() || std::isspace(static_cast<unsigned char>(s[0])) || s[0] == '+') return false;
-  char* end = nullptr;
-  errno = 0;
-  out = std::strtol(s.c_str(), &end, 10);
-  return *end == '\0' && errno == 0;
-}
 
 std::string Lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

@@ -49,8 +49,8 @@ int main(int argc, char** argv) {
   std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", ec);
   TlvResources resources(GameResources());
   TlvProgramContext context{TlvSettingsLocation::FromEnvironment(),
-                            ec ? std::filesystem::current_path() : exe.parent_path(), options, resources, &instance};
-  context.Folders = FindDataFolders(context.DataRoot);
+                            FindDataFolders(ec ? std::filesystem::current_path() : exe.parent_path()), options,
+                            resources, &instance};
   TlvEventQueue queue;
   int code = 0;
   {

@@ -20,7 +20,7 @@ void TfrmGLVexlet::CreateBook() {
                                                *Loader, *Fonts);
   BookFonts = std::make_unique<TlvGLBookFontUtils>(*Fonts, Context.Resources);
   BookEnv = std::make_unique<TlvGLBookEnvironment>(
-      TlvGLBookEnvironment{*BookFonts, *LanguageManager, Context.Settings, Context.DataRoot, Context.Folders});
+      TlvGLBookEnvironment{*BookFonts, *LanguageManager, Context.Settings, Context.Folders});
   BookHost.Language = LanguageManager.get();
   BookHost.Engine = Engine.get();
   BookHost.Tell = [](const std::string& line) { std::cerr << "Glyphora3D: " << line << "\n"; };
@@ -42,7 +42,7 @@ void TfrmGLVexlet::CreateBook() {
       if (select.Entries[i].Edition == edition) title = select.TitleUtf8(select.Entries[i]);
     if (title.empty())
       throw std::runtime_error("No dictionary of the edition " + TlvLanguageManager::EditionCode(edition) + " in " +
-                               (Context.DataRoot / "Lexicons").string());
+                               (Context.Folders.Program / "Lexicons").string());
     Book->SelectDictionary(title);
   }
   DictionaryTitle = Book->DictionaryTitle();

@@ -40,7 +40,7 @@ void TfrmGLVexlet::HandleDeferredStart() {
          }
        }},
       /* -2 */ {true, [&] {
-         NotebookFonts = std::make_unique<TlvGLNBFontUtils>(*Fonts, Context.Resources, Context.DataRoot);
+         NotebookFonts = std::make_unique<TlvGLNBFontUtils>(*Fonts, Context.Resources, Context.Folders.Program);
        }},
       /* -3 */ {true, [&] { Engine = std::make_unique<TlvVexletEngine>(*LanguageManager, GameRandom); }},
       /* -4 sound system */ {true, [] {}},

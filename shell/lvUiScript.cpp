@@ -41,19 +41,22 @@ int TlvUiScript::Step() {
   return Result;
 }
 
+// A pointer that no longer follows the mouse ends the script instead of waiting forever.
+bool TlvUiScript::PointerStuck(int pixelX, int pixelY, const std::string& pointer) {
+  const bool still = pixelX == LastPixelX && pixelY == LastPixelY;
+  StuckFrames = still ? StuckFrames + 1 : 0;
+  LastPixelX = pixelX;
+  LastPixelY = pixelY;
+  if (StuckFrames <= kStuckFrames) return false;
+  Fail(3, Commands[Next], pointer + " does not follow the mouse");
+  return true;
+}
+
 bool TlvUiScript::GlidePagePointer(int x, int y) {
   const TGLNBCursor& cursor = World.Notebook->Cursor;
   const int dx = x - cursor.PixelX, dy = y - cursor.PixelY;
   if (std::abs(dx) <= 2 && std::abs(dy) <= 2) return true;
-  // A pointer that no longer follows the mouse ends the script instead of waiting forever.
-  const bool still = cursor.PixelX == LastPixelX && cursor.PixelY == LastPixelY;
-  StuckFrames = still ? StuckFrames + 1 : 0;
-  LastPixelX = cursor.PixelX;
-  LastPixelY = cursor.PixelY;
-  if (StuckFrames > kStuckFrames) {
-    Fail(3, Commands[Next], "the page pointer does not follow the mouse");
-    return false;
-  }
+  if (PointerStuck(cursor.PixelX, cursor.PixelY, "the page pointer")) return false;
   // 50 mouse pixels are one notebook unit, and the page is 512 pixels over 5 units.
   auto mouse = [](int pagePixels, double perUnit) {
     const int m = static_cast<int>(std::lrint(pagePixels * 50.0 / perUnit));

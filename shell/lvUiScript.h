@@ -105,6 +105,8 @@ class TlvUiScript {
 
   bool Run(const TlvUiCommand& c);  // true when the command is done
   bool GlidePagePointer(int x, int y);
+  // Counts the frames a pointer has not moved; past kStuckFrames the script fails.
+  bool PointerStuck(int pixelX, int pixelY, const std::string& pointer);
   bool GlideArrow(float x, float z);
   bool RunTable(const TlvUiCommand& c);
   // The dictionary book open in front of the camera: clicks, check boxes and

@@ -26,14 +26,7 @@ bool TlvUiScript::GlideBookPointer(int side, int x, int y) {
   const TGLBookCursor& cursor = World.Book->Cursor;
   if (cursor.Side == side && cursor.OverPage && std::abs(cursor.PixelX - x) <= 2 && std::abs(cursor.PixelY - y) <= 2)
     return true;
-  const bool still = cursor.PixelX == LastPixelX && cursor.PixelY == LastPixelY;
-  StuckFrames = still ? StuckFrames + 1 : 0;
-  LastPixelX = cursor.PixelX;
-  LastPixelY = cursor.PixelY;
-  if (StuckFrames > kStuckFrames) {
-    Fail(3, Commands[Next], "the book's pointer does not follow the mouse");
-    return false;
-  }
+  if (PointerStuck(cursor.PixelX, cursor.PixelY, "the book's pointer")) return false;
   // 50 mouse pixels move the pointer one book unit.
   auto mouse = [](float units) {
     const int m = static_cast<int>(std::lrint(units * 50));
