@@ -85,6 +85,8 @@ void TGLBookWordsBase::RenderSpread() {
   }
   const int32_t size = GroupSize(Group);
   const std::vector<std::string> words = GroupWords(Group, WordsPerPage * PageIndex, 2 * WordsPerPage);
+  DrawnMark.clear();
+  DrawnMarkRed = false;
   DrawPage(*this, PageIndex, words);
   DrawPage(*SecondPage, PageIndex + 1, words);
   AtLastPage = (PageIndex + 2) * WordsPerPage >= size;
@@ -131,6 +133,8 @@ void TGLBookWordsBase::DrawWord(TlvBitmap& page, int x, int y, const std::string
   if (marked) {
     font.Style = fsBold | fsUnderline;
     colour = MarkOnce ? TlvColor{192, 0, 0} : TlvColor{0, 128, 0};
+    DrawnMark = language.DisplayToUtf8(language.DecodeWord(word, false));
+    DrawnMarkRed = MarkOnce;
   }
   const std::string display = language.DecodeWord(word, Bracketed());
   const int top = y + (13 - Fonts.TextHeight(font)) / 2;

@@ -2,7 +2,9 @@
 #include "shell/lvUiScript.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 
 #include "notebook/lvGLNBSlotPages.h"
 #include "book/lvGLBook.h"
@@ -28,9 +30,36 @@ int TlvUiScript::Fail(int code, const TlvUiCommand& c, const std::string& why) {
   return code;
 }
 
+namespace {
+double NowMs() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
+void TlvUiScript::EndTiming() {
+  if (TimedName.empty()) return;
+  char line[256];
+  std::snprintf(line, sizeof line, "time %s: %.1f ms, %d frames, slowest frame %.1f ms", TimedName.c_str(),
+                TimedLast - TimedStart, TimedFrames, TimedSlowest);
+  Timings.push_back(line);
+  std::printf("%s\n", line);
+  std::fflush(stdout);
+  TimedName.clear();
+}
+
 int TlvUiScript::Step() {
   if (Result >= 0) return Result;
-  if (Next >= Commands.size()) return Result = 0;
+  if (!TimedName.empty()) {
+    // One call a frame: the time since the last call is the frame just ended.
+    const double now = NowMs();
+    TimedSlowest = std::max(TimedSlowest, now - TimedLast);
+    TimedLast = now;
+    ++TimedFrames;
+  }
+  if (Next >= Commands.size()) {
+    EndTiming();
+    return Result = 0;
+  }
   const TlvUiCommand& c = Commands[Next];
   if (Run(c)) {
     ++Next;
@@ -128,6 +157,19 @@ bool TlvUiScript::Run(const TlvUiCommand& c) {
     if (++Phase > kIdleWaitFrames) Fail(3, c, "the table did not come to rest");
     return false;
   }
+  if (c.Name == "time") {
+    EndTiming();
+    if (!arg.empty()) {
+      TimedName = arg;
+      TimedStart = TimedLast = NowMs();
+      TimedFrames = 0;
+      TimedSlowest = 0;
+    }
+    return true;
+  }
+  if (c.Name == "expect-edition" || c.Name == "wait-dictionary" || c.Name == "expect-count" ||
+      c.Name == "expect-marked")
+    return RunDictionary(c);
   if (c.Name == "screenshot") {
     if (World.Screenshot) World.Screenshot(arg);
     return true;
