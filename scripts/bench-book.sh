@@ -32,47 +32,59 @@ largest=$(awk '$1 == "length" && $3 > max { max = $3; n = $2 } END { print n }' 
 count=$(awk -v n="$largest" '$1 == "length" && $2 == n { print $3 }' <<< "$stats")
 echo "dictionary: $title ($lex), largest length group: $largest letters, $count words"
 
+# Every timed step is started by a key, so no section holds the pointer's glide to a
+# caption. Keys go to the page under the pointer: "click a." puts it on the selection page.
 cat > "$work/script.txt" <<EOF
 wait-idle
 key PageDown
 wait-idle
 expect-page Dictionary Selection
-time choose $title
-click $title
+click a.
+time the open book at rest (the frame without the book's work)
+wait 30
+time choose $title (key B)
+key B
 wait-dictionary $title
 time statistics of $title
 wait-idle
 time
-expect-page Dictionary Statistics
-time turn to the words of $((largest + 1)) letters
-click $((largest + 1)).
+click $((largest + 2)).
 wait-idle
-time turn back to the last spread of $largest letters
+time Ctrl+Page Up: the first spread of $((largest + 1)) letters
+key Ctrl+PageUp
+wait-idle
+time Page Up: the last spread of $largest letters
 key PageUp
 wait-idle
-time turn to the next spread
+time Page Down: the first spread of $((largest + 1)) letters
 key PageDown
 wait-idle
-time jump back two groups
-key Ctrl+PageUp
+time Page Down: the second spread of $((largest + 1)) letters
+key PageDown
 wait-idle
-key Ctrl+PageUp
-wait-idle
-time turn to the words by first letter
+time Home: the contents
 key Home
 wait-idle
-click Words listed alphabetically
+time Page Down: the dictionary spread
+key PageDown
 wait-idle
-time turn to the next spread of a letter
+time Page Down: the first spread of the first letter
+key PageDown
+wait-idle
+time Ctrl+Page Down: the first spread of the next letter
+key Ctrl+PageDown
+wait-idle
+time Page Down: the next spread of that letter
 key PageDown
 wait-idle
 time
 key Home
 wait-idle
-time choose English
 key PageDown
 wait-idle
-click English
+click a.
+time choose English (key A)
+key A
 wait-dictionary English
 time statistics of English
 wait-idle

@@ -36,7 +36,9 @@
 //                         2 done) and clicks it
 //   wheel N               the wheel turned N steps (negative: towards the user)
 //   wait FRAMES           that many frames pass
-//   wait-idle             until nothing on the table moves
+//   wait-idle             until nothing on the table moves (or in the book, and the
+//                         survey of a dictionary is done); a frame passes first, so
+//                         that input sent just before has been handled
 //   screenshot FILE.png   the frame as drawn
 //   click-slot N          the page pointer clicks slot row N (1..10) of a SAVE or LOAD
 //                         page: its description to edit, or its load button
@@ -60,8 +62,11 @@
 //   time NAME             ends the section timed before and starts timing NAME;
 //                         "time" alone only ends it (so does the end of the script).
 //                         Each section ends with a line on stdout: "time NAME: W ms,
-//                         F frames, slowest frame S ms" (frames measured from one
-//                         frame's end to the next, so input handled between counts)
+//                         F frames, slowest frame S ms, most processor time in a frame
+//                         C ms" (frames measured from one frame's end to the next, so
+//                         input handled between counts; the processor time is the
+//                         program's, all its threads, which a busy machine does not
+//                         stretch as it does the wall time)
 //
 // An unknown command stops at once (exit code 2, naming file and line); a caption that
 // is not on the page does too; an expectation that fails ends the program with exit
@@ -147,7 +152,7 @@ class TlvUiScript {
   int StuckFrames = 0;
   // The section being timed: its name, start, frames and slowest frame.
   std::string TimedName;
-  double TimedStart = 0, TimedLast = 0, TimedSlowest = 0;
+  double TimedStart = 0, TimedLast = 0, TimedSlowest = 0, TimedLastCpu = 0, TimedMostCpu = 0;
   int TimedFrames = 0;
 };
 

@@ -163,6 +163,8 @@ bool TlvUiScript::RunDictionary(const TlvUiCommand& c) {
       Fail(3, c, "the dictionary \"" + arg + "\" was not loaded; the game's is \"" + select.SelectedTitleUtf8() + "\"");
     return false;
   }
+  // A frame first, so that input sent just before has been handled.
+  if (Phase == 0 && ++Phase) return false;
   if (c.Name == "expect-count") {
     const TlvGLBookDictionaryStatistics& stats = *book->Statistics;
     if ((!stats.CountsShown || book->LoadingFrames > 0) && ++Phase <= kIdleWaitFrames) return false;

@@ -50,8 +50,10 @@ TEST_F(Program, TheFrenchDictionaryChosenInTheBookIsTheNextGamesWithItsTiles) {
                       "key F6\n"
                       "wait-idle\n"
                       "expect-page CONTENTS\n"
+                      "time turn\n"
                       "key PageDown\n"
                       "wait-idle\n"
+                      "time\n"
                       "expect-page Dictionary Selection\n"
                       "expect-checked English yes\n"
                       "expect-edition EN\n"
@@ -70,6 +72,13 @@ TEST_F(Program, TheFrenchDictionaryChosenInTheBookIsTheNextGamesWithItsTiles) {
                       "expect-edition FR\n"),
             0)
       << Read(Dir / "out.txt");
+  // The leaf took its 36 frames (the key's frame and one more before the turn begins).
+  const std::string out = Read(Dir / "out.txt");
+  const size_t at = out.find("time turn: ");
+  ASSERT_NE(at, std::string::npos) << out;
+  const int frames = std::atoi(out.c_str() + out.find("ms, ", at) + 4);
+  EXPECT_GE(frames, 37) << out.substr(at, out.find('\n', at) - at);
+  EXPECT_LE(frames, 40) << out.substr(at, out.find('\n', at) - at);
   // And the next run starts with it.
   EXPECT_EQ(RunScript("wait 5\nexpect-edition FR\n"), 0) << Read(Dir / "out.txt");
 }
