@@ -83,7 +83,10 @@ class DesktopSaver : public SaverProgram {
 TEST_F(DesktopSaver, ActivatedByTheDaemonItDrawsIntoTheDaemonsWindow) {
   if (std::system("command -v xscreensaver >/dev/null && command -v xscreensaver-command >/dev/null") != 0)
     GTEST_SKIP() << "xscreensaver is not installed";
-  // A display of our own, open to every local user (the daemon may run as nobody).
+  // A display of our own, open to every local user (the daemon may run as nobody). It
+  // must not reset when its last client leaves: the daemon's first connection, made
+  // while xscreensaver-command is leaving, would be refused and the daemon would end
+  // without a word.
   int fds[2];
   ASSERT_EQ(::pipe(fds), 0);
   Server = ::fork();
@@ -92,7 +95,7 @@ TEST_F(DesktopSaver, ActivatedByTheDaemonItDrawsIntoTheDaemonsWindow) {
     const std::string fd = std::to_string(fds[1]);
     std::freopen("/dev/null", "w", stderr);
     ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp", "-ac",
-             static_cast<char*>(nullptr));
+             "-noreset", static_cast<char*>(nullptr));
     ::_exit(127);
   }
   ::close(fds[1]);
