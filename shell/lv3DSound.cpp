@@ -60,6 +60,7 @@ float Tlv3DSound::HeardLevel(const TVector3& at) const {
 
 void Tlv3DSound::PlayEffect(int index, const TVector3& position) {
   if (!Initialised || index < 0 || index >= static_cast<int>(Effects.size()) || !EffectsEnabled) return;
+  if (OnlyEffect >= 0 && index != OnlyEffect) return;
   TFXChannel& fx = Effects[static_cast<size_t>(index)];
   int voice = -1;
   for (size_t i = 0; i < fx.Voices.size() && voice < 0; ++i)

@@ -111,6 +111,7 @@ class Tlv3DSound {
   bool MusicEnabled = true;
   std::vector<TFXChannel> Effects;
   bool EffectsEnabled = false;
+  int OnlyEffect = -1;  // (tests) when set, every other effect is left out
 
  private:
   void StartTrack(std::unique_ptr<TMP3Channel> channel, const std::string& caption);
