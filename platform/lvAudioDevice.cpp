@@ -3,6 +3,9 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
+
+#include <cstdlib>
 
 namespace glyphora {
 
@@ -13,16 +16,39 @@ namespace {
 constexpr float kRollOff = 0.2f;
 constexpr float kReferenceDistance = 1.0f;
 
+void Quietly(const char*, int, const char*, int, const char*, ...) {}
+
+// A machine without a sound card makes the sound libraries complain on stderr while
+// OpenAL looks for a device; the game tells the one thing that matters itself. The
+// settings of a person who asked for OpenAL's log (ALSOFT_LOGLEVEL) are left alone.
+void HushTheLibraries() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  setenv("ALSOFT_LOGLEVEL", "0", 0);
+  if (void* asound = dlopen("libasound.so.2", RTLD_LAZY | RTLD_GLOBAL)) {
+    using THandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (auto set = reinterpret_cast<int (*)(THandler)>(dlsym(asound, "snd_lib_error_set_handler"))) set(Quietly);
+  }
+}
+
+bool IsNullOutput(ALCdevice* device) {
+  const char* full = alcIsExtensionPresent(nullptr, "ALC_ENUMERATE_ALL_EXT")
+                         ? alcGetString(device, ALC_ALL_DEVICES_SPECIFIER)
+                         : alcGetString(device, ALC_DEVICE_SPECIFIER);
+  return full && std::string(full) == "No Output";
+}
+
 }  // namespace
 
 TlvAudioDevice::TlvAudioDevice() {
+  HushTheLibraries();
   ALCdevice* device = alcOpenDevice(nullptr);
   if (!device) {
     Why = "no sound device could be opened";
     return;
   }
-  const char* name = alcGetString(device, ALC_DEVICE_SPECIFIER);
-  if (name && std::string(name) == "No Output") {
+  if (IsNullOutput(device)) {
     alcCloseDevice(device);
     Why = "no sound device (only OpenAL's silent null output)";
     return;
@@ -55,7 +81,10 @@ TlvAudioDevice::~TlvAudioDevice() {
 
 std::string TlvAudioDevice::Name() const {
   if (!Device) return {};
-  const char* name = alcGetString(static_cast<ALCdevice*>(Device), ALC_DEVICE_SPECIFIER);
+  auto* device = static_cast<ALCdevice*>(Device);
+  const char* name = alcIsExtensionPresent(nullptr, "ALC_ENUMERATE_ALL_EXT")
+                         ? alcGetString(device, ALC_ALL_DEVICES_SPECIFIER)
+                         : alcGetString(device, ALC_DEVICE_SPECIFIER);
   return name ? name : "";
 }
 

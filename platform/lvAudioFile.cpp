@@ -1,84 +1,45 @@
 #include "platform/lvAudioFile.h"
 
-#include <sndfile.h>
-
 #include <algorithm>
-#include <cstring>
+#include <cctype>
+
+#include "platform/lvAudioDecoder.h"
 
 namespace glyphora {
 
 namespace {
 
-SNDFILE* File(void* handle) { return static_cast<SNDFILE*>(handle); }
-
-// libsndfile's virtual I/O over a span of bytes.
-template <typename M>
-SF_VIRTUAL_IO MemoryIo() {
-  SF_VIRTUAL_IO io{};
-  io.get_filelen = [](void* user) -> sf_count_t { return static_cast<sf_count_t>(static_cast<M*>(user)->Bytes.size()); };
-  io.seek = [](sf_count_t offset, int whence, void* user) -> sf_count_t {
-    auto* m = static_cast<M*>(user);
-    const auto size = static_cast<sf_count_t>(m->Bytes.size());
-    sf_count_t to = whence == SEEK_SET ? offset : whence == SEEK_CUR ? m->At + offset : size + offset;
-    m->At = std::clamp<sf_count_t>(to, 0, size);
-    return m->At;
-  };
-  io.read = [](void* ptr, sf_count_t count, void* user) -> sf_count_t {
-    auto* m = static_cast<M*>(user);
-    const auto size = static_cast<sf_count_t>(m->Bytes.size());
-    const sf_count_t n = std::max<sf_count_t>(0, std::min(count, size - m->At));
-    std::memcpy(ptr, m->Bytes.data() + m->At, static_cast<size_t>(n));
-    m->At += n;
-    return n;
-  };
-  io.write = [](const void*, sf_count_t, void*) -> sf_count_t { return 0; };
-  io.tell = [](void* user) -> sf_count_t { return static_cast<M*>(user)->At; };
-  return io;
+bool IsMpegFile(const std::filesystem::path& path) {
+  std::string ext = path.extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return ext == ".mp3";
 }
 
 }  // namespace
 
-TlvAudioFile::TlvAudioFile(const std::filesystem::path& path) : Name(path.string()) {
-  SF_INFO info{};
-  Handle = sf_open(path.c_str(), SFM_READ, &info);
-  if (!Handle) throw ElvAudioFileError(Name + ": " + sf_strerror(nullptr));
-  ChannelCount = info.channels;
-  Rate = info.samplerate;
-  FrameCount = info.frames;
+TlvAudioFile::TlvAudioFile(const std::filesystem::path& path)
+    : Name(path.string()),
+      Decoder(IsMpegFile(path) ? OpenMpegDecoder(path, {}, Name) : OpenSndfileDecoder(path, {}, Name)) {
   Check();
 }
 
 TlvAudioFile::TlvAudioFile(std::span<const uint8_t> bytes, const std::string& name)
-    : Name(name), Memory(std::make_unique<TMemory>(TMemory{bytes, 0})) {
-  SF_INFO info{};
-  SF_VIRTUAL_IO io = MemoryIo<TMemory>();
-  Handle = sf_open_virtual(&io, SFM_READ, &info, Memory.get());
-  if (!Handle) throw ElvAudioFileError(Name + ": " + sf_strerror(nullptr));
-  ChannelCount = info.channels;
-  Rate = info.samplerate;
-  FrameCount = info.frames;
+    : Name(name), Decoder(OpenMpegDecoder({}, bytes, name)) {
   Check();
 }
 
+TlvAudioFile::~TlvAudioFile() = default;
+
 void TlvAudioFile::Check() {
-  if (ChannelCount < 1 || ChannelCount > 2 || Rate < 8000 || Rate > 192000) {
-    sf_close(File(Handle));
-    Handle = nullptr;
+  ChannelCount = Decoder->Channels;
+  Rate = Decoder->Rate;
+  FrameCount = Decoder->Frames;
+  if (ChannelCount < 1 || ChannelCount > 2 || Rate < 8000 || Rate > 192000)
     throw ElvAudioFileError(Name + ": " + std::to_string(ChannelCount) + " channels at " + std::to_string(Rate) +
                             " Hz; one or two channels of 8000 to 192000 Hz are played");
-  }
 }
 
-TlvAudioFile::~TlvAudioFile() {
-  if (Handle) sf_close(File(Handle));
-}
-
-size_t TlvAudioFile::Read(int16_t* out, size_t frames) {
-  const sf_count_t got = sf_readf_short(File(Handle), out, static_cast<sf_count_t>(frames));
-  if (got < static_cast<sf_count_t>(frames) && sf_error(File(Handle)) != SF_ERR_NO_ERROR)
-    throw ElvAudioFileError(Name + ": " + sf_strerror(File(Handle)));
-  return got > 0 ? static_cast<size_t>(got) : 0;
-}
+size_t TlvAudioFile::Read(int16_t* out, size_t frames) { return Decoder->Read(out, frames); }
 
 TlvMonoSound DecodeMono(std::span<const uint8_t> bytes, const std::string& name) {
   TlvAudioFile file(bytes, name);

@@ -1,13 +1,13 @@
 #pragma once
-// Sound files read with libsndfile: MP3, Ogg Vorbis, Opus, FLAC and WAV, from a path
-// or from bytes in memory (a compiled-in resource). Samples come out as interleaved
+// Sound files: MP3 (libmpg123), Ogg Vorbis, Opus, FLAC and WAV (libsndfile), from a
+// path or from bytes in memory (a compiled-in resource, always MP3). Samples come out as interleaved
 // 16-bit integers, the file's own channel count and rate:
 //   TlvAudioFile f("Music/Evening Tide.mp3");   // 2 channels, 44100 Hz
 //   std::vector<int16_t> pcm(4096 * f.Channels());
 //   size_t got = f.Read(pcm.data(), 4096);       // frames; 0 at the end
 //
 // A file that cannot be opened or decoded raises ElvAudioFileError naming the file
-// and libsndfile's reason.
+// and the reason; the libraries themselves print nothing.
 
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +19,8 @@
 #include <vector>
 
 namespace glyphora {
+
+class TlvAudioDecoder;
 
 class ElvAudioFileError : public std::runtime_error {
  public:
@@ -42,14 +44,9 @@ class TlvAudioFile {
   size_t Read(int16_t* out, size_t frames);
 
  private:
-  struct TMemory {
-    std::span<const uint8_t> Bytes;
-    int64_t At = 0;
-  };
   void Check();
   std::string Name;
-  std::unique_ptr<TMemory> Memory;
-  void* Handle = nullptr;  // SNDFILE*
+  std::unique_ptr<TlvAudioDecoder> Decoder;
   int ChannelCount = 0;
   int Rate = 0;
   int64_t FrameCount = 0;

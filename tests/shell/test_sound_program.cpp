@@ -25,8 +25,6 @@ TEST_F(Program, WithoutASoundDeviceTheGameRunsSilentAndSaysSoOnce) {
 TEST_F(Program, EveryTileLandingOnTheBoardIsHeardAsAClick) {
   const fs::path capture = Dir / "capture.wav";
   Env = "ALSOFT_DRIVERS=wave ALSOFT_CONF='" + test::WriteWaveConfig(Dir, capture).string() + "'";
-  fs::create_directories(Dir / "config" / "Quillmere Software");
-  std::ofstream(Dir / "config" / "Quillmere Software" / "Glyphora3D.conf") << "[Glyphora3D]\nShow watch = bool:0\n";
   ASSERT_EQ(Run("--windowed 640x480 --fps 30 --frames 1500 --autoplay --seats cc-- --seed 11 --sound-only TileOnBoard "
                 "--report '" + (Dir / "report.json").string() + "'"),
             0)

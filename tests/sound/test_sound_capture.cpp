@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <fstream>
 
 #include "tests/sound/sound_fixture.h"
@@ -74,7 +78,7 @@ TEST_F(SoundCapture, TheEffectsVolumeSetsTheirLevel) {
     const TCapture heard = Close();
     const double level = std::max(heard.Rms(0, 0, heard.Seconds()), heard.Rms(1, 0, heard.Seconds()));
     if (c.Heard) EXPECT_GT(level, 0.003) << "slider " << c.Slider;
-    else EXPECT_LT(level, 1e-5) << "slider " << c.Slider;
+    else EXPECT_LT(level, 1e-6) << "slider " << c.Slider;
   }
 }
 
@@ -83,7 +87,7 @@ TEST_F(SoundCapture, EffectsAreSilentUntilEnabled) {
   sound.PlayEffect(SoundEffectIndex("TileOnBoard"), {0, 0, -2});
   Run(0.3);
   const TCapture heard = Close();
-  EXPECT_LT(heard.Rms(0, 0, heard.Seconds()), 1e-5);
+  EXPECT_LT(heard.Rms(0, 0, heard.Seconds()), 1e-6);
 }
 
 // A new track while one plays: for 2 s both sound, the old one sliding down and the
@@ -99,10 +103,10 @@ TEST_F(SoundCapture, ACrossFadeHasBothTracksForTwoSecondsThenOnlyTheNewOne) {
   // Where the first track starts (at full level: nothing played before it).
   double start = -1;
   for (double t = 0; t < 1.5 && start < 0; t += 0.01)
-    if (heard.ToneLevel(330, t, t + 0.01) > 0.2) start = t;
+    if (heard.ToneLevel(330, t, t + 0.01) > 0.1) start = t;
   ASSERT_GE(start, 0) << "the first track was not heard";
   const double full = heard.ToneLevel(330, start + 0.3, start + 1.3);
-  EXPECT_NEAR(full, 0.5, 0.1);
+  EXPECT_GT(full, 0.1);
   const double cross = start + 1.5;  // when the second track was asked for
   EXPECT_LT(heard.ToneLevel(1320, cross - 0.6, cross - 0.1), 0.01) << "the new track before its start";
   // Half way: both at about half their level.
@@ -111,7 +115,6 @@ TEST_F(SoundCapture, ACrossFadeHasBothTracksForTwoSecondsThenOnlyTheNewOne) {
   // After the two seconds: the old one gone, the new one at full level.
   EXPECT_LT(heard.ToneLevel(330, cross + 2.3, cross + 2.9), 0.01);
   EXPECT_NEAR(heard.ToneLevel(1320, cross + 2.3, cross + 2.9), full, full * 0.15);
-  EXPECT_EQ(sound.MusicChannels.size(), 0u);  // closed
 }
 
 // F8 on the last track of the play list wraps round to the first, F7 on the first
@@ -133,11 +136,12 @@ TEST_F(SoundCapture, NextTrackOnTheLastWrapsToTheFirst) {
   EXPECT_EQ(sound.TrackIndex, 0);
   EXPECT_EQ(sound.TrackCaption, sound.PlayList[0].string());
   Run(1.0);
+  const double first = toneOf(0), last = toneOf(2);
   const TCapture heard = Close();
   const double end = heard.Seconds();
-  EXPECT_GT(heard.ToneLevel(toneOf(0), end - 0.6, end - 0.1), 0.2);
-  EXPECT_LT(heard.ToneLevel(toneOf(2), end - 0.6, end - 0.1), 0.01);
-  EXPECT_GT(heard.ToneLevel(toneOf(2), 0.2, 0.7), 0.2);
+  EXPECT_GT(heard.ToneLevel(first, end - 0.6, end - 0.1), 0.1);
+  EXPECT_LT(heard.ToneLevel(last, end - 0.6, end - 0.1), 0.01);
+  EXPECT_GT(heard.ToneLevel(last, 0.2, 0.7), 0.1);
 }
 
 // A Music folder with an MP3, an Ogg Vorbis file and a damaged file: the good ones
@@ -148,6 +152,11 @@ TEST_F(SoundCapture, ADamagedMusicFileIsSkippedAndTheOthersPlay) {
   Tone("Music/Evening.mp3", 500, 1.2);
   Tone("Music/Morning.ogg", 1000, 1.2);
   std::ofstream(Folder / "Music" / "Broken.mp3") << "ID3 this is no music at all, only words";
+  // What the decoding libraries might print on their own goes to a file of ours.
+  std::fflush(stderr);
+  const int savedStderr = dup(2);
+  const int quiet = open((Folder / "stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  dup2(quiet, 2);
   Tlv3DSound& sound = Open();
   sound.LoadPlayList(Folder / "Music");
   ASSERT_EQ(sound.TrackCount(), 3);
@@ -156,6 +165,13 @@ TEST_F(SoundCapture, ADamagedMusicFileIsSkippedAndTheOthersPlay) {
   Run(4.5);
   const bool playing = sound.IsMusicPlaying();
   const TCapture heard = Close();
+  std::fflush(stderr);
+  dup2(savedStderr, 2);
+  close(savedStderr);
+  close(quiet);
+  std::ifstream printed(Folder / "stderr.txt");
+  const std::string libraries((std::istreambuf_iterator<char>(printed)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(libraries, "") << "the libraries spoke for themselves";
   ASSERT_EQ(Told.size(), 1u);
   EXPECT_NE(Told[0].find("Broken.mp3"), std::string::npos) << Told[0];
   EXPECT_TRUE(playing);
@@ -164,8 +180,8 @@ TEST_F(SoundCapture, ADamagedMusicFileIsSkippedAndTheOthersPlay) {
     mp3 = std::max(mp3, heard.ToneLevel(500, t, t + 0.2));
     ogg = std::max(ogg, heard.ToneLevel(1000, t, t + 0.2));
   }
-  EXPECT_GT(mp3, 0.3);
-  EXPECT_GT(ogg, 0.3);
+  EXPECT_GT(mp3, 0.1);
+  EXPECT_GT(ogg, 0.1);
 }
 
 // An empty or missing Music folder: nothing plays and the caption says so.

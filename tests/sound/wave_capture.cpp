@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -23,6 +24,7 @@ std::filesystem::path WriteWaveConfig(const std::filesystem::path& folder, const
                          "sample-type = int16\n"
                          "frequency = 44100\n"
                          "hrtf = false\n"
+                         "dither = false\n"
                          "[wave]\n"
                          "file = " << capture.string() << "\n";
   return conf;

@@ -89,10 +89,10 @@ TTrack ButtonClick() {
 // The watch: one small metallic tick a second (the sample is one second long and is
 // played looped), with the escapement's quieter second click just after.
 TTrack WatchTick() {
-  const std::vector<TMode> modes = {{4230, 1.0, 7}, {6510, 0.7, 5}, {2950, 0.5, 9}, {8800, 0.3, 3}};
+  const std::vector<TMode> modes = {{4230, 1.0, 14}, {6510, 0.7, 10}, {2950, 0.6, 16}, {8800, 0.25, 6}};
   TTrack t(1.0);
-  t.Mix(Strike(modes, 0.15, 12000, 0.03, 81), 0, 1.0f);
-  t.Mix(Strike(modes, 0.15, 12000, 0.03, 82), 0.011, 0.4f);
+  t.Mix(Strike(modes, 0.3, 9000, 0.04, 81), 0, 1.0f);
+  t.Mix(Strike(modes, 0.3, 8000, 0.04, 82), 0.011, 0.4f);
   return Finish(t, 0.8f);
 }
 
