@@ -21,7 +21,8 @@ TEST_F(Program, WithoutASoundDeviceTheGameRunsSilentAndSaysSoOnce) {
 }
 
 // A minute of a computer game with only the tiles' landings on the board to be heard:
-// the recording has a click for each tile the report finds on the board.
+// the recording has a click for each tile the report finds on the board, except where
+// tiles of one word land in the same frame and sound as one.
 TEST_F(Program, EveryTileLandingOnTheBoardIsHeardAsAClick) {
   const fs::path capture = Dir / "capture.wav";
   Env = "ALSOFT_DRIVERS=wave ALSOFT_CONF='" + test::WriteWaveConfig(Dir, capture).string() + "'";
@@ -36,7 +37,8 @@ TEST_F(Program, EveryTileLandingOnTheBoardIsHeardAsAClick) {
   ASSERT_GT(tiles, 10) << "too short a game to count";
   const test::TCapture heard = test::ReadCapture(capture);
   const size_t clicks = heard.Onsets(0.01, 3).size();
-  EXPECT_NEAR(static_cast<double>(clicks), tiles, 4) << "tiles on the board " << tiles;
+  EXPECT_LE(static_cast<double>(clicks), tiles + 1) << "tiles on the board " << tiles;
+  EXPECT_GE(static_cast<double>(clicks), 0.75 * tiles) << "tiles on the board " << tiles;
 }
 
 // "Show intro" off (as at a first start): the logo scene, then the table fades in at
@@ -58,11 +60,9 @@ TEST_F(Program, TheIntroductionShowsTheLogoThenTheTableAndTheNotebook) {
 TEST_F(Program, TheFullIntroductionAssemblesTheTableAndEndsAtTheSeat) {
   fs::create_directories(Dir / "config" / "Quillmere Software");
   std::ofstream(Dir / "config" / "Quillmere Software" / "Glyphora3D.conf") << "[Glyphora3D]\nShow intro = bool:1\n";
-  EXPECT_EQ(RunScript("wait 2400\n"
-                      "wait-idle\n"
-                      "expect-page MAIN MENU\n",
-                      "--intro --stats"),
-            0)
+  // A small window: the slow-frame guard is armed while the introduction runs.
+  std::ofstream(Dir / "script.txt") << "wait 2400\nwait-idle\nexpect-page MAIN MENU\n";
+  EXPECT_EQ(Run("--windowed 640x480 --fps 0 --intro --ui-script '" + (Dir / "script.txt").string() + "'"), 0)
       << Read(Dir / "out.txt");
 }
 
