@@ -108,7 +108,7 @@ void TMP3Channel::Run() {
   std::vector<int16_t> pcm(kBufferFrames * static_cast<size_t>(channels));
   bool decoded = false;  // the decoder has given its last frame
   std::string problem;
-  auto fill = [&](const TlvAudioBuffer& buffer) {
+  auto fill = [&](TlvAudioBuffer& buffer) {
     if (decoded) return false;
     size_t got = 0;
     try {
@@ -118,12 +118,11 @@ void TMP3Channel::Run() {
     }
     if (got < kBufferFrames) decoded = true;
     if (got == 0) return false;
-    const_cast<TlvAudioBuffer&>(buffer).Fill({pcm.data(), got * static_cast<size_t>(channels)}, channels,
-                                             decoder->SampleRate());
+    buffer.Fill({pcm.data(), got * static_cast<size_t>(channels)}, channels, decoder->SampleRate());
     voice.Queue(buffer);
     return true;
   };
-  for (const TlvAudioBuffer& b : buffers)
+  for (TlvAudioBuffer& b : buffers)
     if (!fill(b)) break;
 
   TSlide slide{0, 0, 0, false, std::chrono::steady_clock::now()};
@@ -160,7 +159,7 @@ void TMP3Channel::Run() {
     }
     for (int n = voice.Processed(); n > 0; --n) {
       const unsigned name = voice.Unqueue();
-      for (const TlvAudioBuffer& b : buffers)
+      for (TlvAudioBuffer& b : buffers)
         if (b.Name() == name) fill(b);
     }
     if (pause != paused) {

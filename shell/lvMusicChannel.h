@@ -49,7 +49,6 @@ class TMP3Channel {
 
   const std::string& Name() const { return Title; }
 
-  // (Resource is the span; Handle is the voice, owned by the stream thread.)
   float Volume = 1.0f;
   bool Playing = false;
   TEndEvent OnEnded;

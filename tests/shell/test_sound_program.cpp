@@ -42,15 +42,15 @@ TEST_F(Program, EveryTileLandingOnTheBoardIsHeardAsAClick) {
 }
 
 // "Show intro" off (as at a first start): the logo scene, then the table fades in at
-// rest and the notebook comes up.
+// rest and the notebook comes up. (Small windows: the slow-frame guard is armed while
+// the introduction runs, and a loaded test machine draws slowly.)
 TEST_F(Program, TheIntroductionShowsTheLogoThenTheTableAndTheNotebook) {
-  EXPECT_EQ(RunScript("wait 300\n"
-                      "screenshot " + (Dir / "logo.png").string() + "\n"
-                      "wait 300\n"
-                      "wait-idle\n"
-                      "expect-page MAIN MENU\n",
-                      "--intro"),
-            0)
+  std::ofstream(Dir / "script.txt") << "wait 300\n"
+                                       "screenshot " + (Dir / "logo.png").string() + "\n"
+                                       "wait 300\n"
+                                       "wait-idle\n"
+                                       "expect-page MAIN MENU\n";
+  EXPECT_EQ(Run("--windowed 640x480 --fps 0 --intro --ui-script '" + (Dir / "script.txt").string() + "'"), 0)
       << Read(Dir / "out.txt");
   EXPECT_TRUE(fs::exists(Dir / "logo.png"));
 }
@@ -60,7 +60,6 @@ TEST_F(Program, TheIntroductionShowsTheLogoThenTheTableAndTheNotebook) {
 TEST_F(Program, TheFullIntroductionAssemblesTheTableAndEndsAtTheSeat) {
   fs::create_directories(Dir / "config" / "Quillmere Software");
   std::ofstream(Dir / "config" / "Quillmere Software" / "Glyphora3D.conf") << "[Glyphora3D]\nShow intro = bool:1\n";
-  // A small window: the slow-frame guard is armed while the introduction runs.
   std::ofstream(Dir / "script.txt") << "wait 2400\nwait-idle\nexpect-page MAIN MENU\n";
   EXPECT_EQ(Run("--windowed 640x480 --fps 0 --intro --ui-script '" + (Dir / "script.txt").string() + "'"), 0)
       << Read(Dir / "out.txt");
