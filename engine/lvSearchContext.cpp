@@ -1,5 +1,7 @@
 #include "engine/lvSearchContext.h"
 
+#include <algorithm>
+
 #include "engine/lvLanguageManager.h"
 #include "engine/lvVexletEngine.h"
 
@@ -91,11 +93,12 @@ bool IsBoardLetter(const TlvBasicBoard& board, int row, int col) {
 namespace {
 
 // Walks every path of the tree the rack can spell from an empty start (the first letter
-// as a line fit allows it, then any rack tile, a real one before a blank).
+// as a line fit allows it, then any rack tile, a real one before a blank), noting the
+// words it meets when asked.
 class PrefixWalk {
  public:
-  PrefixWalk(TlvSearchContext& context, const TlvLexicon& lexicon, int depthLimit)
-      : C(context), Node(lexicon.Nodes()), Limit(depthLimit) {
+  PrefixWalk(TlvSearchContext& context, const TlvLexicon& lexicon, int depthLimit, bool words)
+      : C(context), Node(lexicon.Nodes()), Limit(depthLimit), Words(words) {
     for (int i = 0; i < 128; ++i) Count[i] = C.RackCount[i];
     Blanks = C.Blanks;
   }
@@ -117,20 +120,23 @@ class PrefixWalk {
   }
   void Enter(int32_t i, int d) {
     Path[d - 1] = Node[i].Letter;
-    const size_t at = C.Prefixes[d].size();
-    C.Prefixes[d].push_back(TlvRackPrefix{i, {}, {}});
-    std::copy(Path, Path + d, C.Prefixes[d][at].Letters);
+    std::vector<TlvRackPrefix>& list = C.Prefixes[d];
+    const size_t at = list.size();
+    list.push_back(TlvRackPrefix{i, {}, {}});
+    std::copy(Path, Path + d, list[at].Letters);
+    if (Words && Node[i].WordEnd) C.RackWords.push_back(TlvRackWord{static_cast<uint8_t>(d), static_cast<int32_t>(at)});
     TlvLetterMask children;
     for (int32_t j = i + 1; j != 0 && Node[j].Depth == d + 1; j = Node[j].Next) {
       children.Set(Node[j].Letter);
       if (d < Limit) Take(j, d + 1);
     }
-    C.Prefixes[d][at].Children = children;
+    list[at].Children = children;
   }
 
   TlvSearchContext& C;
   const TlvLexNode* Node;
   const int Limit;
+  const bool Words;
   int Count[128];
   int Blanks = 0;
   uint8_t Path[8] = {};
@@ -148,15 +154,19 @@ void TlvSearchContext::PrepareLookout() {
   LookoutReady = true;
 }
 
-void TlvSearchContext::PreparePrefixes(TlvVexletEngine& engine) {
+void TlvSearchContext::PreparePrefixes(TlvVexletEngine& engine, int depth, bool words) {
   for (auto& list : Prefixes) list.clear();
+  RackWords.clear();
+  PrefixDepth = 0;
+  RackWordsReady = words;
   const TlvLexiconChars& rack = engine.GameLine.Rack;
   if (!engine.Lexicon.Nodes() || rack.SortedLetters.empty()) return;
   int tiles = Blanks;
   for (uint8_t n : RackCount) tiles += n;
-  const int limit = std::min({tiles, engine.GameLine.MaxTiles, 7});
+  const int limit = std::min({tiles, engine.GameLine.MaxTiles, 7, words ? 7 : depth});
   if (limit < 1) return;
-  PrefixWalk walk(*this, engine.Lexicon, limit);
+  PrefixDepth = limit;
+  PrefixWalk walk(*this, engine.Lexicon, limit, words);
   const std::string& candidates = rack.HasWild ? engine.Lexicon.FirstLetters() : rack.DistinctLetters;
   for (char c : candidates) {
     const uint8_t letter = static_cast<uint8_t>(c);
@@ -165,18 +175,69 @@ void TlvSearchContext::PreparePrefixes(TlvVexletEngine& engine) {
   }
 }
 
+void TlvSearchContext::PrepareCross(TlvVexletEngine& engine) {
+  const TlvBasicBoard& board = *engine.Board;
+  for (int r = 0; r < kBoardSize; ++r)
+    for (int c = 0; c < kBoardSize; ++c) {
+      const int sq = r * kBoardSize + c;
+      for (uint8_t dir = 0; dir < 2; ++dir) {
+        TlvSquareCross& cross = Cross[dir][sq];
+        cross.Has = false;
+        cross.Base = 0;
+        if (board.GetLetter(r, c) != 0) continue;  // only empty squares take new tiles
+        // The cross word runs down the column for an across move, along the row otherwise.
+        const int dr = dir == 0 ? 1 : 0, dc = dir == 0 ? 0 : 1;
+        const bool before = r - dr >= 0 && c - dc >= 0 && IsBoardLetter(board, r - dr, c - dc);
+        const bool after = r + dr < kBoardSize && c + dc < kBoardSize && IsBoardLetter(board, r + dr, c + dc);
+        if (!before && !after) continue;
+        char text[2][kBoardSize];
+        int length[2] = {0, 0};
+        int br = r - dr, bc = c - dc;
+        while (br >= 0 && bc >= 0 && IsBoardLetter(board, br, bc)) {
+          br -= dr;
+          bc -= dc;
+        }
+        for (int ar = br + dr, ac = bc + dc; ar != r || ac != c; ar += dr, ac += dc)
+          text[0][length[0]++] = static_cast<char>(board.GetLetter(ar, ac));
+        for (int ar = r + dr, ac = c + dc; ar < kBoardSize && ac < kBoardSize && IsBoardLetter(board, ar, ac);
+             ar += dr, ac += dc)
+          text[1][length[1]++] = static_cast<char>(board.GetLetter(ar, ac));
+        cross.Has = true;
+        for (int side = 0; side < 2; ++side)
+          for (int k = 0; k < length[side]; ++k) {
+            const uint8_t u = static_cast<uint8_t>(text[side][k]);
+            cross.Base += (u & 0x20) ? Values.Value['?'] : Values.Value[u & 0x5F];
+          }
+        cross.Before.assign(text[0], length[0]);
+        cross.After.assign(text[1], length[1]);
+        cross.Start = dir == 0 ? br + 1 : bc + 1;
+        for (int side = 0; side < 2; ++side)
+          for (int k = 0; k < length[side]; ++k)
+            if (text[side][k] != ' ' && text[side][k] != '?' && text[side][k] != '#' && text[side][k] != '*')
+              text[side][k] = static_cast<char>(text[side][k] | 0x20);
+        cross.Allowed = AllowedLetters(engine.Lexicon, std::string_view(text[0], length[0]),
+                                       std::string_view(text[1], length[1]), Placeable);
+      }
+    }
+}
+
 void TlvSearchContext::Prepare(TlvVexletEngine& engine) {
   const TlvBasicBoard& board = *engine.Board;
   const void* lexiconData = engine.Lexicon.SharedData().get();
-  const std::string& rack = engine.GameLine.RackString();
+  const TlvLexiconGameLine& fit = engine.GameLine;
+  const std::string& rack = fit.RackString();
   if (Board == &board && BoardVersion == board.Version() && LexiconData == lexiconData && Rack == rack &&
-      Edition == engine.Language.Edition)
+      Edition == engine.Language.Edition && LexEmpty == fit.LexEmpty && LexNoGo == fit.LexNoGo &&
+      LexLineIntersect == fit.LexLineIntersect)
     return;
   Board = &board;
   BoardVersion = board.Version();
   LexiconData = lexiconData;
   Rack = rack;
   Edition = engine.Language.Edition;
+  LexEmpty = fit.LexEmpty;
+  LexNoGo = fit.LexNoGo;
+  LexLineIntersect = fit.LexLineIntersect;
   LookoutReady = false;
   Values.Load(engine.Language);
 
@@ -185,52 +246,32 @@ void TlvSearchContext::Prepare(TlvVexletEngine& engine) {
   Placeable = TlvLetterMask{};
   for (char x : rack) {
     const uint8_t c = static_cast<uint8_t>(x);
-    if (x == engine.GameLine.Rack.WildChar) ++Blanks;
+    if (x == fit.Rack.WildChar) ++Blanks;
     else if (c < 128) {
       ++RackCount[c];
       Placeable.Set(c);
     }
   }
   if (Blanks > 0) Placeable = TlvLetterMask::All();
-  PreparePrefixes(engine);
+  PrepareCross(engine);
 
-  for (int i = 0; i < kBoardSize; ++i) {
-    LineTexts[0][i] = {LowerWord(board.RowText(i)), board.NeighbourRowText(i, 0), board.NeighbourRowText(i, 1)};
-    LineTexts[1][i] = {LowerWord(board.ColumnText(i)), board.NeighbourColumnText(i, 0), board.NeighbourColumnText(i, 1)};
-  }
-  for (int r = 0; r < kBoardSize; ++r)
-    for (int c = 0; c < kBoardSize; ++c) {
-      const int sq = r * kBoardSize + c;
-      TripleWord[sq] = board.GetPremium(r, c) == '4';
-      for (uint8_t dir = 0; dir < 2; ++dir) {
-        TlvSquareCross& cross = Cross[dir][sq];
-        cross.Has = false;
-        cross.Base = 0;
-        if (board.GetLetter(r, c) != 0) continue;  // only empty squares take new tiles
-        // The cross word runs down the column for an across move, along the row otherwise.
-        const int dr = dir == 0 ? 1 : 0, dc = dir == 0 ? 0 : 1;
-        std::string before, after;
-        int br = r - dr, bc = c - dc;
-        while (br >= 0 && bc >= 0 && IsBoardLetter(board, br, bc)) {
-          before.insert(before.begin(), static_cast<char>(board.GetLetter(br, bc)));
-          br -= dr;
-          bc -= dc;
-        }
-        for (int ar = r + dr, ac = c + dc; ar < kBoardSize && ac < kBoardSize && IsBoardLetter(board, ar, ac);
-             ar += dr, ac += dc)
-          after.push_back(static_cast<char>(board.GetLetter(ar, ac)));
-        if (before.empty() && after.empty()) continue;
-        cross.Has = true;
-        for (char l : before + after) {
-          const uint8_t u = static_cast<uint8_t>(l);
-          cross.Base += (u & 0x20) ? Values.Value['?'] : Values.Value[u & 0x5F];
-        }
-        cross.Before = before;
-        cross.After = after;
-        cross.Start = dir == 0 ? br + 1 : bc + 1;
-        cross.Allowed = AllowedLetters(engine.Lexicon, LowerWord(before), LowerWord(after), Placeable);
-      }
+  // The starts of every line tell how long a run of empty cells a word may have to cover
+  // before its first contact, and whether a line holds nothing but empty cells.
+  int depth = 0;
+  bool words = false;
+  for (uint8_t dir = 0; dir < 2; ++dir)
+    for (int i = 0; i < kBoardSize; ++i) {
+      TlvSearchLine& line = Lines[dir][i];
+      line.Build(board, fit, i, dir, static_cast<int>(rack.size()));
+      if (!line.AnyStart) continue;
+      bool crossed = false;
+      for (int k = 0; k < line.Length; ++k)
+        crossed |= Cross[dir][dir == 0 ? i * kBoardSize + k : k * kBoardSize + i].Has;
+      if (!line.HasLetter && !crossed) words = true;
+      for (int s = 1; s < line.Length; ++s)
+        if (!line.FromLetter[s]) depth = std::max<int>(depth, line.MinLength[s] - 1);
     }
+  PreparePrefixes(engine, depth, words);
 }
 
 }  // namespace glyphora

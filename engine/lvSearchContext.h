@@ -1,7 +1,8 @@
 #pragma once
 // Tables of one search, worked out once per board position and rack: for every square
 // and direction the letters its cross word allows, the cross word's base value, and the
-// triple-word lookout; the rack as counts. The line scan walks the dictionary with them.
+// triple-word lookout; the rack as counts; the words and word beginnings the rack can
+// spell on its own. The line scan walks the dictionary with them.
 
 #include <array>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/lvScoring.h"
+#include "engine/lvSearchLine.h"
 #include "game/lvBasicBoard.h"
 
 namespace glyphora {
@@ -28,6 +30,7 @@ struct TlvLetterMask {
   void Clear(uint8_t c) { Bits[c >> 6] &= ~(uint64_t{1} << (c & 63)); }
   TlvLetterMask operator&(const TlvLetterMask& o) const { return TlvLetterMask{{Bits[0] & o.Bits[0], Bits[1] & o.Bits[1]}}; }
   bool Any() const { return (Bits[0] | Bits[1]) != 0; }
+  int Count() const { return __builtin_popcountll(Bits[0]) + __builtin_popcountll(Bits[1]); }
   // The highest letter in the set, -1 when empty.
   int Highest() const {
     if (Bits[1]) return 127 - __builtin_clzll(Bits[1]);
@@ -53,6 +56,12 @@ struct TlvRackPrefix {
   TlvLetterMask Children;  // letters that can follow
 };
 
+// A word the rack spells alone, as Prefixes[Length][Index] holds it.
+struct TlvRackWord {
+  uint8_t Length;
+  int32_t Index;
+};
+
 struct TlvSearchContext {
   void Prepare(TlvVexletEngine& engine);
   // Scans one line as the reference scan does and adds its results to engine.Results.
@@ -70,21 +79,26 @@ struct TlvSearchContext {
   std::array<int8_t, kBoardSquares> Lookout[2];  // made when a rating first needs it
   bool LookoutReady = false;
   void PrepareLookout();
-  std::array<bool, kBoardSquares> TripleWord{};
-  // Each line's text (lower case) and its neighbours' texts, as the line fit reads them.
-  struct LineText {
-    std::string Line, Before, After;
-  };
-  LineText LineTexts[2][kBoardSize];
   std::array<uint8_t, 128> RackCount{};  // real tiles by letter code
   int Blanks = 0;
   TlvLetterMask Placeable;  // letters a rack tile can be laid as (all with a blank)
   // Every word beginning the rack can lay from an empty start, by length, in dictionary
-  // order: starts that must cover empty cells before they touch anything share them.
+  // order, as far as the board's starts need them: starts that must cover empty cells
+  // before they touch anything share them.
   std::vector<TlvRackPrefix> Prefixes[8];
+  int PrefixDepth = 0;  // the longest beginning listed
+  // Every word the rack spells alone, in dictionary order: made when a line holds no
+  // letter and no cross word (the opening), where they are the line's only candidates.
+  std::vector<TlvRackWord> RackWords;
+  bool RackWordsReady = false;
+  TlvSearchLine Lines[2][kBoardSize];  // rows, then columns
+  // The line fit's settings the starts were worked out with.
+  char LexEmpty = ' ', LexNoGo = '#';
+  bool LexLineIntersect = true;
 
  private:
-  void PreparePrefixes(TlvVexletEngine& engine);
+  void PrepareCross(TlvVexletEngine& engine);
+  void PreparePrefixes(TlvVexletEngine& engine, int depth, bool words);
 };
 
 }  // namespace glyphora

@@ -1,7 +1,8 @@
 // The line scan of the move search: one walk of the dictionary per start cell, guided by
 // the line, the rack and every square's allowed cross-word letters. Candidates come out
 // in the order of TlvLexiconGameLine (start cell, then dictionary order); a candidate the
-// cross words would reject is never built.
+// cross words would reject is never built. The score and rating are summed up letter by
+// letter on the way down, so a candidate that cannot enter the results is only counted.
 #include <memory>
 
 #include "engine/lvLanguageManager.h"
@@ -12,11 +13,35 @@ namespace glyphora {
 
 namespace {
 
+// The sums of a placement, built up square by square along the walk.
+struct Tally {
+  int32_t Main = 0;        // the word's letter values, new ones times their letter factors
+  int32_t WordFactor = 1;  // product of the new tiles' word factors
+  int32_t CrossTotal = 0;  // the cross words' points
+  int32_t Bias = 0;        // play biases of the new tiles
+  int32_t Lookout = 0;     // the lowest new tile's lookout; 5 once one lies on a triple word
+  int32_t Tiles = 0;
+  int32_t Crosses = 0;
+  int32_t Mixed = 0;  // blanks laid for a letter a rack tile also stands for
+};
+
+// What a new tile on a cell of the line scores.
+struct CellScore {
+  TlvLetterMask Allowed;  // all letters when no cross word runs through the cell
+  int32_t CrossBase = 0;
+  int32_t OldValue = 0;  // the value of the board letter there
+  int8_t Lookout = 0;
+  uint8_t LetterFactor = 1;
+  uint8_t WordFactor = 1;
+  bool HasCross = false;
+};
+
 class LineWalk {
  public:
   LineWalk(TlvVexletEngine& engine, TlvSearchContext& context, int line, uint8_t direction)
-      : E(engine), C(context), Node(engine.Lexicon.Nodes()), Data(engine.Lexicon.SharedData().get()), Line(engine.GameLine.Line),
-        Length(static_cast<int>(Line.size())), LineIndex(line), Direction(direction) {
+      : E(engine), C(context), L(context.Lines[direction][line]), Node(engine.Lexicon.Nodes()),
+        Data(engine.Lexicon.SharedData().get()), LineIndex(line), Direction(direction),
+        MaxTiles(engine.GameLine.MaxTiles), MaxLength(engine.GameLine.MaxLength), Strategy(engine.UseStrategy) {
     for (int i = 0; i < 128; ++i) {
       Count[i] = C.RackCount[i];
       if (Count[i]) Remaining.Set(static_cast<uint8_t>(i));
@@ -24,74 +49,81 @@ class LineWalk {
     }
     Blanks = C.Blanks;
     RackSize += Blanks;
+    for (int k = 1; k <= L.Length; ++k) {
+      const int sq = SquareOf(k);
+      const int r = sq / kBoardSize, c = sq % kBoardSize;
+      CellScore& cell = Cells[k];
+      const TlvSquareCross& cross = C.Cross[Direction][sq];
+      cell.HasCross = cross.Has;
+      cell.Allowed = cross.Has ? cross.Allowed : TlvLetterMask::All();
+      cell.CrossBase = cross.Base;
+      const uint8_t board = C.Board->GetLetter(r, c);
+      cell.OldValue = (board & 0x20) ? C.Values.Value['?'] : C.Values.Value[L.Cell[k] & 0x5F];
+      const TlvPremiumFactors f = PremiumFactors(C.Board->GetPremium(r, c));
+      cell.LetterFactor = static_cast<uint8_t>(f.Letter);
+      cell.WordFactor = static_cast<uint8_t>(f.Word);
+      if (Strategy) cell.Lookout = C.Board->GetPremium(r, c) == '4' ? 5 : C.Lookout[Direction][sq];
+    }
   }
 
   void FromLetter(int start, int minLength) {
     Begin(start, minLength);
-    const uint8_t letter = static_cast<uint8_t>(Line[start - 1]);
-    if (E.Lexicon.HasFirstLetter(letter)) Visit(E.Lexicon.FirstNodeOf(letter), 1, letter, false);
+    const uint8_t letter = L.Cell[start];
+    if (!E.Lexicon.HasFirstLetter(letter)) return;
+    Tally t;
+    t.Main = Cells[start].OldValue;
+    Enter(E.Lexicon.FirstNodeOf(letter), 1, letter, t);
   }
 
   // A start that must cover empty, untouched cells before its first contact: every rack
   // prefix of that length, then the walk goes on from the contact cell.
   void FromPrefixes(int start, int minLength) {
-    if (minLength < 2 || minLength > 8 || C.Prefixes[minLength - 1].empty()) {
-      if (minLength < 2) FromEmpty(start, minLength);
+    if (minLength < 2) {
+      FromEmpty(start, minLength);
       return;
     }
+    if (minLength > 8 || C.Prefixes[minLength - 1].empty()) return;
     Begin(start, minLength);
     const int depth = minLength - 1;
     // The contact cell: its letter, or the letters its cross word and the rack allow.
-    const char contact = Line[start + depth - 1];
+    const int contact = start + depth;
+    const uint8_t cell = L.Cell[contact];
+    if (cell == TlvSearchLine::kNoGo) return;
     TlvLetterMask next;
-    if (contact != E.GameLine.LexEmpty) {
-      next.Set(static_cast<uint8_t>(contact) & 0x7F);
-    } else {
-      const TlvSquareCross& cross = C.Cross[Direction][Square(minLength)];
-      next = cross.Has ? (C.Placeable & cross.Allowed) : C.Placeable;
-    }
+    if (cell != TlvSearchLine::kEmpty) next.Set(cell & 0x7F);
+    else next = C.Placeable & Cells[contact].Allowed;
     for (const TlvRackPrefix& prefix : C.Prefixes[depth]) {
       if (!(prefix.Children & next).Any() || Node[prefix.Node].Longest < minLength) continue;
-      // Lay the prefix as the walk would: a real tile before a blank, letter by letter.
+      if (Node[prefix.Node + 1].Depth != minLength) continue;
+      Tally t;
       bool blank[8];
-      for (int k = 0; k < depth; ++k) {
-        const uint8_t x = prefix.Letters[k];
-        Path[k] = x;
-        blank[k] = Count[x] == 0;
-        if (!blank[k]) {
-          if (--Count[x] == 0) Remaining.Clear(x);
-          Word[k] = static_cast<uint8_t>((x & 0xDF) | 0x80);
-        } else {
-          --Blanks;
-          Word[k] = static_cast<uint8_t>(x | 0x80);
-        }
-      }
-      Used = depth;
-      if (Node[prefix.Node + 1].Depth == minLength) Run(prefix.Node + 1, minLength);
-      for (int k = 0; k < depth; ++k) {
-        const uint8_t x = prefix.Letters[k];
-        if (blank[k]) ++Blanks;
-        else if (Count[x]++ == 0) Remaining.Set(x);
-      }
+      LayPrefix(prefix.Letters, depth, t, blank);
+      Run(prefix.Node + 1, minLength, t);
+      TakeBack(prefix.Letters, depth, blank);
     }
   }
 
-  void FromEmpty(int start, int minLength) {
+  // A line without letters or cross words: the words the rack spells alone that fit.
+  void FromRackWords(int start, int minLength) {
     Begin(start, minLength);
-    const TlvLexiconChars& rack = E.GameLine.Rack;
-    const std::string& candidates = rack.HasWild ? E.Lexicon.FirstLetters() : rack.DistinctLetters;
-    for (char c : candidates) {
-      const uint8_t letter = static_cast<uint8_t>(c);
-      if (c == rack.WildChar || !E.Lexicon.HasFirstLetter(letter)) continue;
-      TryTile(E.Lexicon.FirstNodeOf(letter), 1);
+    int room = 0;
+    while (start + room <= L.Length && L.Cell[start + room] == TlvSearchLine::kEmpty) ++room;
+    for (const TlvRackWord& word : C.RackWords) {
+      if (word.Length < minLength || word.Length > room || word.Length > MaxLength) continue;
+      const TlvRackPrefix& w = C.Prefixes[word.Length][word.Index];
+      Tally t;
+      bool blank[8];
+      LayPrefix(w.Letters, word.Length, t, blank);
+      Emit(word.Length, t);
+      TakeBack(w.Letters, word.Length, blank);
     }
   }
 
  private:
-  int Square(int depth) const {
-    const int along = Start + depth - 2;
-    return Direction == 0 ? LineIndex * kBoardSize + along : along * kBoardSize + LineIndex;
+  int SquareOf(int cell) const {
+    return Direction == 0 ? LineIndex * kBoardSize + cell - 1 : (cell - 1) * kBoardSize + LineIndex;
   }
+  int Square(int depth) const { return SquareOf(Start + depth - 1); }
 
   void Begin(int start, int minLength) {
     Start = start;
@@ -99,70 +131,123 @@ class LineWalk {
     Used = 0;
   }
 
+  void FromEmpty(int start, int minLength) {
+    Begin(start, minLength);
+    const TlvLexiconChars& rack = E.GameLine.Rack;
+    const std::string& candidates = rack.HasWild ? E.Lexicon.FirstLetters() : rack.DistinctLetters;
+    const CellScore& cell = Cells[start];
+    for (char c : candidates) {
+      const uint8_t letter = static_cast<uint8_t>(c);
+      if (c == rack.WildChar || !E.Lexicon.HasFirstLetter(letter)) continue;
+      if (!C.Placeable.Has(letter) || !cell.Allowed.Has(letter) || Used >= MaxTiles) continue;
+      if (Count[letter] == 0 && Blanks == 0) continue;
+      Lay(E.Lexicon.FirstNodeOf(letter), 1, letter, Tally{});
+    }
+  }
+
+  // Adds a new tile for letter x on the cell of depth d: a real tile when one is left.
+  void AddTile(Tally& t, int d, uint8_t x, bool blank, uint8_t& ch) {
+    const CellScore& cell = Cells[Start + d - 1];
+    ch = blank ? static_cast<uint8_t>(x | 0x80) : static_cast<uint8_t>((x & 0xDF) | 0x80);
+    const uint8_t key = (ch & 0xA0) == 0xA0 ? '?' : (ch & 0x5F);
+    const int32_t v = C.Values.Value[key];
+    if (blank && (!(ch & 0x20) || C.RackCount[x] || C.RackCount[x ^ 0x20])) ++t.Mixed;
+    t.Bias += C.Values.Bias[key];
+    t.Tiles += 1;
+    t.WordFactor *= cell.WordFactor;
+    t.Main += v * cell.LetterFactor;
+    if (cell.HasCross) {
+      t.CrossTotal += cell.WordFactor * (cell.CrossBase + v * cell.LetterFactor);
+      t.Crosses += 1;
+    }
+    if (Strategy) t.Lookout = (t.Lookout == 5 || cell.Lookout == 5) ? 5 : std::min<int32_t>(t.Lookout, cell.Lookout);
+  }
+
+  // Lays rack tiles for `letters` on the first `n` cells from the start, as the walk would
+  // (a real tile before a blank, letter by letter).
+  void LayPrefix(const uint8_t* letters, int n, Tally& t, bool* blank) {
+    for (int k = 0; k < n; ++k) {
+      const uint8_t x = letters[k];
+      Path[k] = x;
+      blank[k] = Count[x] == 0;
+      if (!blank[k]) {
+        if (--Count[x] == 0) Remaining.Clear(x);
+      } else {
+        --Blanks;
+      }
+      AddTile(t, k + 1, x, blank[k], Word[k]);
+    }
+    Used = n;
+  }
+
+  void TakeBack(const uint8_t* letters, int n, const bool* blank) {
+    for (int k = 0; k < n; ++k) {
+      const uint8_t x = letters[k];
+      if (blank[k]) ++Blanks;
+      else if (Count[x]++ == 0) Remaining.Set(x);
+    }
+    Used = 0;
+  }
+
   // The siblings of depth d starting at node i, on cell Start + d - 1.
-  void Run(int32_t i, int d) {
+  void Run(int32_t i, int d, const Tally& t) {
     const int p = Start + d - 1;
-    if (p > Length || d > E.GameLine.MaxLength) return;
-    const char cell = Line[p - 1];
-    if (cell != E.GameLine.LexEmpty) {
-      const uint8_t want = static_cast<uint8_t>(cell);
-      if (d <= 3 && want < 128) {
-        const int32_t j = Jump(d, want);
-        if (j) Visit(j, d, want, false);
+    if (p > L.Length || d > MaxLength) return;
+    const uint8_t cell = L.Cell[p];
+    if (cell == TlvSearchLine::kNoGo) return;
+    if (cell != TlvSearchLine::kEmpty) {
+      Tally u = t;
+      u.Main += Cells[p].OldValue;
+      if (d <= 3 && cell < 128) {
+        if (const int32_t j = Jump(d, cell)) Enter(j, d, cell, u);
         return;
       }
       for (; i != 0 && Node[i].Depth == d; i = Node[i].Next) {
-        if (Node[i].Letter == want) {
-          Visit(i, d, want, false);
+        if (Node[i].Letter == cell) {
+          Enter(i, d, cell, u);
           return;
         }
-        if (Node[i].Letter > want) return;
+        if (Node[i].Letter > cell) return;
       }
       return;
     }
     // An empty cell takes a rack tile: none left, or none the cross word allows, ends
-    // the walk here; without a blank the siblings past the highest usable letter are skipped.
-    if (Used >= E.GameLine.MaxTiles || Used >= RackSize) return;
-    int highest = 127;
-    if (Blanks == 0) {
-      TlvLetterMask usable = Remaining;
-      const TlvSquareCross& cross = C.Cross[Direction][Square(d)];
-      if (cross.Has) usable = usable & cross.Allowed;
-      highest = usable.Highest();
-      if (highest < 0) return;
-      if (d <= 3) {
-        // Near the top of the tree siblings lie far apart: jump to each usable letter.
-        for (int half = 0; half < 2; ++half)
-          for (uint64_t bits = usable.Bits[half]; bits; bits &= bits - 1) {
-            const uint8_t x = static_cast<uint8_t>(half * 64 + __builtin_ctzll(bits));
-            if (const int32_t j = Jump(d, x)) TryTile(j, d);
-          }
-        return;
-      }
+    // the walk here; siblings past the highest usable letter are skipped.
+    if (Used >= MaxTiles || Used >= RackSize) return;
+    const TlvLetterMask usable = (Blanks == 0 ? Remaining : TlvLetterMask::All()) & Cells[p].Allowed;
+    const int highest = usable.Highest();
+    if (highest < 0) return;
+    if (d <= 3 && usable.Count() <= 8) {
+      // Near the top of the tree siblings lie far apart: jump to each usable letter.
+      for (int half = 0; half < 2; ++half)
+        for (uint64_t bits = usable.Bits[half]; bits; bits &= bits - 1) {
+          const uint8_t x = static_cast<uint8_t>(half * 64 + __builtin_ctzll(bits));
+          if (const int32_t j = Jump(d, x)) Lay(j, d, x, t);
+        }
+      return;
     }
-    for (; i != 0 && Node[i].Depth == d && Node[i].Letter <= highest; i = Node[i].Next) TryTile(i, d);
+    for (; i != 0 && Node[i].Depth == d && Node[i].Letter <= highest; i = Node[i].Next)
+      if (usable.Has(Node[i].Letter)) Lay(i, d, Node[i].Letter, t);
   }
 
-  // Lays a rack tile (a real one first, else a blank) as node i's letter on an empty cell.
-  void TryTile(int32_t i, int d) {
-    const uint8_t x = Node[i].Letter;
-    if (!C.Placeable.Has(x)) return;
-    const TlvSquareCross& cross = C.Cross[Direction][Square(d)];
-    if (cross.Has && !cross.Allowed.Has(x)) return;
-    if (Used + 1 > E.GameLine.MaxTiles) return;
+  // Lays a rack tile (a real one first, else a blank) as node i's letter x on an empty cell.
+  void Lay(int32_t i, int d, uint8_t x, const Tally& t) {
+    if (Node[i].Longest < MinLength) return;
+    Tally u = t;
+    uint8_t ch;
+    ++Used;
     if (Count[x] > 0) {
       if (--Count[x] == 0) Remaining.Clear(x);
-      ++Used;
-      Visit(i, d, static_cast<uint8_t>((x & 0xDF) | 0x80), true);
-      --Used;
+      AddTile(u, d, x, false, ch);
+      Enter(i, d, ch, u);
       if (Count[x]++ == 0) Remaining.Set(x);
-    } else if (Blanks > 0) {
+    } else {
       --Blanks;
-      ++Used;
-      Visit(i, d, static_cast<uint8_t>(x | 0x80), true);
-      --Used;
+      AddTile(u, d, x, true, ch);
+      Enter(i, d, ch, u);
       ++Blanks;
     }
+    --Used;
   }
 
   // The node of letter x at depth 2 or 3 below the path's letters.
@@ -170,50 +255,50 @@ class LineWalk {
     return d == 2 ? Data->Child2(Path[0], x) : Data->Child3(Path[0], Path[1], x);
   }
 
-  void Visit(int32_t i, int d, uint8_t ch, bool isNew) {
+  void Enter(int32_t i, int d, uint8_t ch, const Tally& t) {
     if (Node[i].Longest < MinLength) return;  // no word through here is long enough
     Word[d - 1] = ch;
     Path[d - 1] = Node[i].Letter;
-    const int p = Start + d - 1;
-    if (Node[i].WordEnd && d >= MinLength &&
-        (p + 1 > Length || Line[p] == E.GameLine.LexEmpty || Line[p] == E.GameLine.LexNoGo))
-      Emit(d);
-    if (Node[i + 1].Depth == d + 1) Run(i + 1, d + 1);
+    if (Node[i].WordEnd && d >= MinLength && L.Open(Start + d)) Emit(d, t);
+    if (Node[i + 1].Depth == d + 1) Run(i + 1, d + 1, t);
   }
 
-  void Emit(int length) {
+  int32_t Rate(int32_t score, int length, const Tally& t) const {
+    if (!Strategy) return score;
+    int32_t rating = score;
+    if (E.BoxEmpty && t.Tiles == E.RackLength) rating += 10;
+    else rating += length * E.LengthWeight + E.OpenWeight * (t.Crosses + 1) + t.Bias + t.Lookout;
+    return std::max(rating, 0);
+  }
+
+  void Emit(int length, const Tally& t) {
+    if (t.Mixed == 0) {
+      int32_t score = t.CrossTotal + t.WordFactor * t.Main;
+      if (t.Tiles >= E.AllTilesCount) score += E.AllTilesBonus;
+      if (E.Results.WouldDiscard(Rate(score, length, t))) {
+        E.Results.CountDiscarded();
+        return;
+      }
+    }
+    // The placement square by square: a blank and a tile of the same letter may trade
+    // squares, and a kept result needs its word and cross words.
     TlvScorePosition pos[kBoardSize];
     for (int k = 0; k < length; ++k) {
       TlvScorePosition& q = pos[k];
-      const int sq = Square(k + 1);
+      const CellScore& cell = Cells[Start + k];
       q.Ch = Word[k];
       if (q.Ch & 0x80) {
-        const TlvPremiumFactors f = PremiumFactors(C.Board->GetPremium(sq / kBoardSize, sq % kBoardSize));
-        q.LetterFactor = static_cast<uint8_t>(f.Letter);
-        q.WordFactor = static_cast<uint8_t>(f.Word);
-        const TlvSquareCross& cross = C.Cross[Direction][sq];
-        q.HasCross = cross.Has;
-        q.CrossBase = cross.Base;
+        q.LetterFactor = cell.LetterFactor;
+        q.WordFactor = cell.WordFactor;
+        q.HasCross = cell.HasCross;
+        q.CrossBase = cell.CrossBase;
       } else {
+        const int sq = Square(k + 1);
         q.OldBlank = (C.Board->GetLetter(sq / kBoardSize, sq % kBoardSize) & 0x20) != 0;
       }
     }
     const TlvScoreOutcome out = ScorePositions(pos, length, C.Values, E.AllTilesCount, E.AllTilesBonus);
-    int32_t rating = out.Score;
-    if (E.UseStrategy) {
-      if (E.BoxEmpty && out.Tiles == E.RackLength) {
-        rating += 10;
-      } else {
-        int lookout = 0;
-        for (int k = 0; k < length && lookout != 5; ++k) {
-          if (!(pos[k].Ch & 0x80)) continue;
-          const int sq = Square(k + 1);
-          lookout = C.TripleWord[sq] ? 5 : std::min<int>(lookout, C.Lookout[Direction][sq]);
-        }
-        rating += length * E.LengthWeight + E.OpenWeight * (out.Cross + 1) + out.Bias + lookout;
-      }
-      rating = std::max(rating, 0);
-    }
+    const int32_t rating = Rate(out.Score, length, t);
     if (E.Results.WouldDiscard(rating)) {
       E.Results.CountDiscarded();
       return;
@@ -244,19 +329,22 @@ class LineWalk {
 
   TlvVexletEngine& E;
   TlvSearchContext& C;
+  const TlvSearchLine& L;
   const TlvLexNode* Node;
   const TlvLexiconData* Data;
-  const std::string& Line;
-  const int Length;
   const int LineIndex;
   const uint8_t Direction;
+  const int MaxTiles;
+  const int MaxLength;
+  const bool Strategy;
   int Start = 1;
   int MinLength = 0;
   int Used = 0;
   int Blanks = 0;
-  int RackSize = 0;           // tiles that can be laid (letters of codes below 128 and blanks)
-  TlvLetterMask Remaining;    // letters with a real tile left
+  int RackSize = 0;         // tiles that can be laid (letters of codes below 128 and blanks)
+  TlvLetterMask Remaining;  // letters with a real tile left
   uint8_t Count[128];
+  CellScore Cells[kBoardSize + 2];
   uint8_t Word[256];
   uint8_t Path[256];  // node letters along the walk
 };
@@ -264,23 +352,21 @@ class LineWalk {
 }  // namespace
 
 void TlvSearchContext::ScanLine(TlvVexletEngine& engine, int line, uint8_t direction) {
-  TlvLexiconGameLine& gl = engine.GameLine;
-  if (!engine.Lexicon.Nodes() || gl.Rack.SortedLetters.empty()) return;
-  const LineText& texts = LineTexts[direction][line];
-  gl.SetLineAbove(texts.Before);
-  gl.SetLineBelow(texts.After);
-  gl.SetLine(texts.Line);
+  if (!engine.Lexicon.Nodes() || engine.GameLine.Rack.SortedLetters.empty()) return;
+  const TlvSearchLine& cells = Lines[direction][line];
+  if (!cells.AnyStart) return;
   if (engine.UseStrategy) PrepareLookout();
   LineWalk walk(engine, *this, line, direction);
-  const int length = static_cast<int>(gl.Line.size());
-  for (int p = 1; p <= length - 1; ++p) {
-    bool fromLetter = false;
-    const int minLength = gl.FitStart(p, fromLetter);
+  bool crossed = false;
+  for (int k = 0; k < cells.Length; ++k)
+    crossed |= Cross[direction][direction == 0 ? line * kBoardSize + k : k * kBoardSize + line].Has;
+  const bool alone = !cells.HasLetter && !crossed && RackWordsReady;
+  for (int p = 1; p <= cells.Length - 1; ++p) {
+    const int minLength = cells.MinLength[p];
     if (minLength == 0) continue;
-    if (fromLetter)
-      walk.FromLetter(p, minLength);
-    else
-      walk.FromPrefixes(p, minLength);
+    if (cells.FromLetter[p]) walk.FromLetter(p, minLength);
+    else if (alone) walk.FromRackWords(p, minLength);
+    else walk.FromPrefixes(p, minLength);
   }
 }
 
