@@ -66,7 +66,10 @@ TlvLetterMask AllowedLetters(const TlvLexicon& lexicon, std::string_view before,
     if (y & 0x20) mask.Set(y & ~0x20);  // an upper-case node letter is looked up in lower case
   };
   if (before.empty()) {
-    for (char first : lexicon.FirstLetters()) allow(lexicon.FirstNodeOf(static_cast<uint8_t>(first)));
+    for (char first : lexicon.FirstLetters()) {
+      const uint8_t y = static_cast<uint8_t>(first);
+      if (wanted.Has(y) || ((y & 0x20) && wanted.Has(y & ~0x20))) allow(lexicon.FirstNodeOf(y));
+    }
     return mask;
   }
   if (!lexicon.HasFirstLetter(static_cast<uint8_t>(before[0]))) return mask;
@@ -167,12 +170,7 @@ void TlvSearchContext::PreparePrefixes(TlvVexletEngine& engine, int depth, bool 
   if (limit < 1) return;
   PrefixDepth = limit;
   PrefixWalk walk(*this, engine.Lexicon, limit, words);
-  const std::string& candidates = rack.HasWild ? engine.Lexicon.FirstLetters() : rack.DistinctLetters;
-  for (char c : candidates) {
-    const uint8_t letter = static_cast<uint8_t>(c);
-    if (c == rack.WildChar || !engine.Lexicon.HasFirstLetter(letter)) continue;
-    walk.From(engine.Lexicon.FirstNodeOf(letter));
-  }
+  for (const FirstTile& first : FirstTiles) walk.From(first.Node);
 }
 
 void TlvSearchContext::PrepareCross(TlvVexletEngine& engine) {
@@ -243,16 +241,30 @@ void TlvSearchContext::Prepare(TlvVexletEngine& engine) {
 
   RackCount.fill(0);
   Blanks = 0;
+  RackTiles = 0;
   Placeable = TlvLetterMask{};
   for (char x : rack) {
     const uint8_t c = static_cast<uint8_t>(x);
-    if (x == fit.Rack.WildChar) ++Blanks;
-    else if (c < 128) {
+    if (x == fit.Rack.WildChar) {
+      ++Blanks;
+      ++RackTiles;
+    } else if (c < 128) {
       ++RackCount[c];
+      ++RackTiles;
       Placeable.Set(c);
     }
   }
+  RackLetters = Placeable;
   if (Blanks > 0) Placeable = TlvLetterMask::All();
+  FirstNode.fill(0);
+  for (char c : engine.Lexicon.FirstLetters())
+    if (static_cast<uint8_t>(c) < 128) FirstNode[static_cast<uint8_t>(c)] = engine.Lexicon.FirstNodeOf(static_cast<uint8_t>(c));
+  FirstTiles.clear();
+  const std::string& candidates = fit.Rack.HasWild ? engine.Lexicon.FirstLetters() : fit.Rack.DistinctLetters;
+  for (char c : candidates) {
+    const uint8_t letter = static_cast<uint8_t>(c);
+    if (c != fit.Rack.WildChar && letter < 128 && FirstNode[letter]) FirstTiles.push_back({letter, FirstNode[letter]});
+  }
   PrepareCross(engine);
 
   // The starts of every line tell how long a run of empty cells a word may have to cover

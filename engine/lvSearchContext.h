@@ -80,7 +80,17 @@ struct TlvSearchContext {
   bool LookoutReady = false;
   void PrepareLookout();
   std::array<uint8_t, 128> RackCount{};  // real tiles by letter code
+  TlvLetterMask RackLetters;              // letters with a real tile
   int Blanks = 0;
+  int RackTiles = 0;  // tiles that can be laid (letters of codes below 128 and blanks)
+  // The first node of each first letter of the dictionary, 0 for the others; and the
+  // first letters a word laid from an empty start may take, in order.
+  std::array<int32_t, 128> FirstNode{};
+  struct FirstTile {
+    uint8_t Letter;
+    int32_t Node;
+  };
+  std::vector<FirstTile> FirstTiles;
   TlvLetterMask Placeable;  // letters a rack tile can be laid as (all with a blank)
   // Every word beginning the rack can lay from an empty start, by length, in dictionary
   // order, as far as the board's starts need them: starts that must cover empty cells

@@ -1,8 +1,8 @@
 // The line scan of the move search: one walk of the dictionary per start cell, guided by
 // the line, the rack and every square's allowed cross-word letters. Candidates come out
 // in the order of TlvLexiconGameLine (start cell, then dictionary order); a candidate the
-// cross words would reject is never built. The score and rating are summed up letter by
-// letter on the way down, so a candidate that cannot enter the results is only counted.
+// cross words would reject is never built. A candidate's score and rating come from
+// per-cell tables, and one that cannot enter the results is only counted.
 #include <memory>
 
 #include "engine/lvLanguageManager.h"
@@ -12,18 +12,6 @@
 namespace glyphora {
 
 namespace {
-
-// The sums of a placement, built up square by square along the walk.
-struct Tally {
-  int32_t Main = 0;        // the word's letter values, new ones times their letter factors
-  int32_t WordFactor = 1;  // product of the new tiles' word factors
-  int32_t CrossTotal = 0;  // the cross words' points
-  int32_t Bias = 0;        // play biases of the new tiles
-  int32_t Lookout = 0;     // the lowest new tile's lookout; 5 once one lies on a triple word
-  int32_t Tiles = 0;
-  int32_t Crosses = 0;
-  int32_t Mixed = 0;  // blanks laid for a letter a rack tile also stands for
-};
 
 // What a new tile on a cell of the line scores.
 struct CellScore {
@@ -42,13 +30,10 @@ class LineWalk {
       : E(engine), C(context), L(context.Lines[direction][line]), Node(engine.Lexicon.Nodes()),
         Data(engine.Lexicon.SharedData().get()), LineIndex(line), Direction(direction),
         MaxTiles(engine.GameLine.MaxTiles), MaxLength(engine.GameLine.MaxLength), Strategy(engine.UseStrategy) {
-    for (int i = 0; i < 128; ++i) {
-      Count[i] = C.RackCount[i];
-      if (Count[i]) Remaining.Set(static_cast<uint8_t>(i));
-      RackSize += Count[i];
-    }
+    std::copy(C.RackCount.begin(), C.RackCount.end(), Count);
+    Remaining = C.RackLetters;
     Blanks = C.Blanks;
-    RackSize += Blanks;
+    RackSize = C.RackTiles;
     for (int k = 1; k <= L.Length; ++k) {
       const int sq = SquareOf(k);
       const int r = sq / kBoardSize, c = sq % kBoardSize;
@@ -67,12 +52,10 @@ class LineWalk {
   }
 
   void FromLetter(int start, int minLength) {
-    Begin(start, minLength);
+    if (!Begin(start, minLength)) return;
     const uint8_t letter = L.Cell[start];
-    if (!E.Lexicon.HasFirstLetter(letter)) return;
-    Tally t;
-    t.Main = Cells[start].OldValue;
-    Enter(E.Lexicon.FirstNodeOf(letter), 1, letter, t);
+    if (letter >= 128 || !C.FirstNode[letter]) return;
+    Enter(C.FirstNode[letter], 1, letter);
   }
 
   // A start that must cover empty, untouched cells before its first contact: every rack
@@ -82,8 +65,7 @@ class LineWalk {
       FromEmpty(start, minLength);
       return;
     }
-    if (minLength > 8 || C.Prefixes[minLength - 1].empty()) return;
-    Begin(start, minLength);
+    if (minLength > 8 || C.Prefixes[minLength - 1].empty() || !Begin(start, minLength)) return;
     const int depth = minLength - 1;
     // The contact cell: its letter, or the letters its cross word and the rack allow.
     const int contact = start + depth;
@@ -93,28 +75,26 @@ class LineWalk {
     if (cell != TlvSearchLine::kEmpty) next.Set(cell & 0x7F);
     else next = C.Placeable & Cells[contact].Allowed;
     for (const TlvRackPrefix& prefix : C.Prefixes[depth]) {
-      if (!(prefix.Children & next).Any() || Node[prefix.Node].Longest < minLength) continue;
+      if (!(prefix.Children & next).Any() || Node[prefix.Node].Longest < Reach) continue;
       if (Node[prefix.Node + 1].Depth != minLength) continue;
-      Tally t;
       bool blank[8];
-      LayPrefix(prefix.Letters, depth, t, blank);
-      Run(prefix.Node + 1, minLength, t);
+      LayPrefix(prefix.Letters, depth, blank);
+      Run(prefix.Node + 1, minLength);
       TakeBack(prefix.Letters, depth, blank);
     }
   }
 
   // A line without letters or cross words: the words the rack spells alone that fit.
   void FromRackWords(int start, int minLength) {
-    Begin(start, minLength);
+    if (!Begin(start, minLength)) return;
     int room = 0;
     while (start + room <= L.Length && L.Cell[start + room] == TlvSearchLine::kEmpty) ++room;
     for (const TlvRackWord& word : C.RackWords) {
       if (word.Length < minLength || word.Length > room || word.Length > MaxLength) continue;
       const TlvRackPrefix& w = C.Prefixes[word.Length][word.Index];
-      Tally t;
       bool blank[8];
-      LayPrefix(w.Letters, word.Length, t, blank);
-      Emit(word.Length, t);
+      LayPrefix(w.Letters, word.Length, blank);
+      Emit(word.Length);
       TakeBack(w.Letters, word.Length, blank);
     }
   }
@@ -125,47 +105,40 @@ class LineWalk {
   }
   int Square(int depth) const { return SquareOf(Start + depth - 1); }
 
-  void Begin(int start, int minLength) {
+  // False when no word from the start can end anywhere: Reach is the shortest length
+  // at which a word from it can end (the cell after it open).
+  bool Begin(int start, int minLength) {
     Start = start;
     MinLength = minLength;
     Used = 0;
+    Mixed = 0;
+    Reach = minLength;
+    while (!L.Open(start + Reach)) ++Reach;
+    return start + Reach - 1 <= L.Length;
   }
 
   void FromEmpty(int start, int minLength) {
-    Begin(start, minLength);
-    const TlvLexiconChars& rack = E.GameLine.Rack;
-    const std::string& candidates = rack.HasWild ? E.Lexicon.FirstLetters() : rack.DistinctLetters;
+    if (!Begin(start, minLength)) return;
     const CellScore& cell = Cells[start];
-    for (char c : candidates) {
-      const uint8_t letter = static_cast<uint8_t>(c);
-      if (c == rack.WildChar || !E.Lexicon.HasFirstLetter(letter)) continue;
+    for (const TlvSearchContext::FirstTile& first : C.FirstTiles) {
+      const uint8_t letter = first.Letter;
       if (!C.Placeable.Has(letter) || !cell.Allowed.Has(letter) || Used >= MaxTiles) continue;
       if (Count[letter] == 0 && Blanks == 0) continue;
-      Lay(E.Lexicon.FirstNodeOf(letter), 1, letter, Tally{});
+      Lay(first.Node, 1, letter);
     }
   }
 
-  // Adds a new tile for letter x on the cell of depth d: a real tile when one is left.
-  void AddTile(Tally& t, int d, uint8_t x, bool blank, uint8_t& ch) {
-    const CellScore& cell = Cells[Start + d - 1];
-    ch = blank ? static_cast<uint8_t>(x | 0x80) : static_cast<uint8_t>((x & 0xDF) | 0x80);
-    const uint8_t key = (ch & 0xA0) == 0xA0 ? '?' : (ch & 0x5F);
-    const int32_t v = C.Values.Value[key];
-    if (blank && (!(ch & 0x20) || C.RackCount[x] || C.RackCount[x ^ 0x20])) ++t.Mixed;
-    t.Bias += C.Values.Bias[key];
-    t.Tiles += 1;
-    t.WordFactor *= cell.WordFactor;
-    t.Main += v * cell.LetterFactor;
-    if (cell.HasCross) {
-      t.CrossTotal += cell.WordFactor * (cell.CrossBase + v * cell.LetterFactor);
-      t.Crosses += 1;
-    }
-    if (Strategy) t.Lookout = (t.Lookout == 5 || cell.Lookout == 5) ? 5 : std::min<int32_t>(t.Lookout, cell.Lookout);
+  // The mark of a new tile for letter x: a real tile, or a blank (noting when a rack tile
+  // stands for the same letter: then the two may trade squares when scored).
+  uint8_t Mark(uint8_t x, bool blank) {
+    if (!blank) return static_cast<uint8_t>((x & 0xDF) | 0x80);
+    if (!(x & 0x20) || C.RackCount[x] || C.RackCount[x ^ 0x20]) ++Mixed;
+    return static_cast<uint8_t>(x | 0x80);
   }
 
   // Lays rack tiles for `letters` on the first `n` cells from the start, as the walk would
   // (a real tile before a blank, letter by letter).
-  void LayPrefix(const uint8_t* letters, int n, Tally& t, bool* blank) {
+  void LayPrefix(const uint8_t* letters, int n, bool* blank) {
     for (int k = 0; k < n; ++k) {
       const uint8_t x = letters[k];
       Path[k] = x;
@@ -175,7 +148,7 @@ class LineWalk {
       } else {
         --Blanks;
       }
-      AddTile(t, k + 1, x, blank[k], Word[k]);
+      Word[k] = Mark(x, blank[k]);
     }
     Used = n;
   }
@@ -187,24 +160,23 @@ class LineWalk {
       else if (Count[x]++ == 0) Remaining.Set(x);
     }
     Used = 0;
+    Mixed = 0;
   }
 
   // The siblings of depth d starting at node i, on cell Start + d - 1.
-  void Run(int32_t i, int d, const Tally& t) {
+  void Run(int32_t i, int d) {
     const int p = Start + d - 1;
     if (p > L.Length || d > MaxLength) return;
     const uint8_t cell = L.Cell[p];
     if (cell == TlvSearchLine::kNoGo) return;
     if (cell != TlvSearchLine::kEmpty) {
-      Tally u = t;
-      u.Main += Cells[p].OldValue;
       if (d <= 3 && cell < 128) {
-        if (const int32_t j = Jump(d, cell)) Enter(j, d, cell, u);
+        if (const int32_t j = Jump(d, cell)) Enter(j, d, cell);
         return;
       }
       for (; i != 0 && Node[i].Depth == d; i = Node[i].Next) {
         if (Node[i].Letter == cell) {
-          Enter(i, d, cell, u);
+          Enter(i, d, cell);
           return;
         }
         if (Node[i].Letter > cell) return;
@@ -222,30 +194,28 @@ class LineWalk {
       for (int half = 0; half < 2; ++half)
         for (uint64_t bits = usable.Bits[half]; bits; bits &= bits - 1) {
           const uint8_t x = static_cast<uint8_t>(half * 64 + __builtin_ctzll(bits));
-          if (const int32_t j = Jump(d, x)) Lay(j, d, x, t);
+          if (const int32_t j = Jump(d, x)) Lay(j, d, x);
         }
       return;
     }
     for (; i != 0 && Node[i].Depth == d && Node[i].Letter <= highest; i = Node[i].Next)
-      if (usable.Has(Node[i].Letter)) Lay(i, d, Node[i].Letter, t);
+      if (usable.Has(Node[i].Letter)) Lay(i, d, Node[i].Letter);
   }
 
   // Lays a rack tile (a real one first, else a blank) as node i's letter x on an empty cell.
-  void Lay(int32_t i, int d, uint8_t x, const Tally& t) {
-    if (Node[i].Longest < MinLength) return;
-    Tally u = t;
-    uint8_t ch;
+  void Lay(int32_t i, int d, uint8_t x) {
+    if (Node[i].Longest < Reach) return;
     ++Used;
     if (Count[x] > 0) {
       if (--Count[x] == 0) Remaining.Clear(x);
-      AddTile(u, d, x, false, ch);
-      Enter(i, d, ch, u);
+      Enter(i, d, static_cast<uint8_t>((x & 0xDF) | 0x80));
       if (Count[x]++ == 0) Remaining.Set(x);
     } else {
+      const int mixed = Mixed;
       --Blanks;
-      AddTile(u, d, x, true, ch);
-      Enter(i, d, ch, u);
+      Enter(i, d, Mark(x, true));
       ++Blanks;
+      Mixed = mixed;
     }
     --Used;
   }
@@ -255,27 +225,51 @@ class LineWalk {
     return d == 2 ? Data->Child2(Path[0], x) : Data->Child3(Path[0], Path[1], x);
   }
 
-  void Enter(int32_t i, int d, uint8_t ch, const Tally& t) {
-    if (Node[i].Longest < MinLength) return;  // no word through here is long enough
+  void Enter(int32_t i, int d, uint8_t ch) {
+    if (Node[i].Longest < Reach) return;  // no word through here can end in time
     Word[d - 1] = ch;
     Path[d - 1] = Node[i].Letter;
-    if (Node[i].WordEnd && d >= MinLength && L.Open(Start + d)) Emit(d, t);
-    if (Node[i + 1].Depth == d + 1) Run(i + 1, d + 1, t);
+    if (Node[i].WordEnd && d >= MinLength && L.Open(Start + d)) Emit(d);
+    if (Node[i + 1].Depth == d + 1) Run(i + 1, d + 1);
   }
 
-  int32_t Rate(int32_t score, int length, const Tally& t) const {
+  // The rating of a placement of `length` letters scoring `score`; `lookout` as
+  // TripleWordLookout gives it.
+  int32_t Rate(int32_t score, int length, int tiles, int crosses, int bias, int lookout) const {
     if (!Strategy) return score;
     int32_t rating = score;
-    if (E.BoxEmpty && t.Tiles == E.RackLength) rating += 10;
-    else rating += length * E.LengthWeight + E.OpenWeight * (t.Crosses + 1) + t.Bias + t.Lookout;
+    if (E.BoxEmpty && tiles == E.RackLength) rating += 10;
+    else rating += length * E.LengthWeight + E.OpenWeight * (crosses + 1) + bias + lookout;
     return std::max(rating, 0);
   }
 
-  void Emit(int length, const Tally& t) {
-    if (t.Mixed == 0) {
-      int32_t score = t.CrossTotal + t.WordFactor * t.Main;
-      if (t.Tiles >= E.AllTilesCount) score += E.AllTilesBonus;
-      if (E.Results.WouldDiscard(Rate(score, length, t))) {
+  void Emit(int length) {
+    // The sums of the placement, square by square; without a blank that could trade
+    // squares with a tile of its letter they give the score at once.
+    int32_t main = 0, wordFactor = 1, crossTotal = 0, bias = 0, lookout = 0, tiles = 0, crosses = 0;
+    for (int k = 0; k < length; ++k) {
+      const CellScore& cell = Cells[Start + k];
+      const uint8_t ch = Word[k];
+      if (!(ch & 0x80)) {
+        main += cell.OldValue;
+        continue;
+      }
+      const uint8_t key = (ch & 0xA0) == 0xA0 ? '?' : (ch & 0x5F);
+      const int32_t v = C.Values.Value[key];
+      bias += C.Values.Bias[key];
+      tiles += 1;
+      wordFactor *= cell.WordFactor;
+      main += v * cell.LetterFactor;
+      if (cell.HasCross) {
+        crossTotal += cell.WordFactor * (cell.CrossBase + v * cell.LetterFactor);
+        crosses += 1;
+      }
+      lookout = (lookout == 5 || cell.Lookout == 5) ? 5 : std::min<int32_t>(lookout, cell.Lookout);
+    }
+    if (Mixed == 0) {
+      int32_t score = crossTotal + wordFactor * main;
+      if (tiles >= E.AllTilesCount) score += E.AllTilesBonus;
+      if (E.Results.WouldDiscard(Rate(score, length, tiles, crosses, bias, lookout))) {
         E.Results.CountDiscarded();
         return;
       }
@@ -298,7 +292,7 @@ class LineWalk {
       }
     }
     const TlvScoreOutcome out = ScorePositions(pos, length, C.Values, E.AllTilesCount, E.AllTilesBonus);
-    const int32_t rating = Rate(out.Score, length, t);
+    const int32_t rating = Rate(out.Score, length, out.Tiles, out.Cross, out.Bias, lookout);
     if (E.Results.WouldDiscard(rating)) {
       E.Results.CountDiscarded();
       return;
@@ -339,7 +333,9 @@ class LineWalk {
   const bool Strategy;
   int Start = 1;
   int MinLength = 0;
+  int Reach = 0;
   int Used = 0;
+  int Mixed = 0;  // blanks on the path laid for a letter a rack tile also stands for
   int Blanks = 0;
   int RackSize = 0;         // tiles that can be laid (letters of codes below 128 and blanks)
   TlvLetterMask Remaining;  // letters with a real tile left
