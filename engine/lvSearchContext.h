@@ -30,7 +30,14 @@ struct TlvLetterMask {
   void Clear(uint8_t c) { Bits[c >> 6] &= ~(uint64_t{1} << (c & 63)); }
   TlvLetterMask operator&(const TlvLetterMask& o) const { return TlvLetterMask{{Bits[0] & o.Bits[0], Bits[1] & o.Bits[1]}}; }
   bool Any() const { return (Bits[0] | Bits[1]) != 0; }
-  int Count() const { return __builtin_popcountll(Bits[0]) + __builtin_popcountll(Bits[1]); }
+  // Does the set hold at most n letters?
+  bool AtMost(int n) const {
+    for (uint64_t b = Bits[0]; b; b &= b - 1)
+      if (--n < 0) return false;
+    for (uint64_t b = Bits[1]; b; b &= b - 1)
+      if (--n < 0) return false;
+    return true;
+  }
   // The highest letter in the set, -1 when empty.
   int Highest() const {
     if (Bits[1]) return 127 - __builtin_clzll(Bits[1]);

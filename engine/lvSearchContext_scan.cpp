@@ -189,7 +189,7 @@ class LineWalk {
     const TlvLetterMask usable = (Blanks == 0 ? Remaining : TlvLetterMask::All()) & Cells[p].Allowed;
     const int highest = usable.Highest();
     if (highest < 0) return;
-    if (d <= 3 && usable.Count() <= 8) {
+    if (d <= 3 && usable.AtMost(8)) {
       // Near the top of the tree siblings lie far apart: jump to each usable letter.
       for (int half = 0; half < 2; ++half)
         for (uint64_t bits = usable.Bits[half]; bits; bits &= bits - 1) {
@@ -297,7 +297,7 @@ class LineWalk {
       E.Results.CountDiscarded();
       return;
     }
-    auto result = std::make_unique<TlvScanResult>();
+    std::unique_ptr<TlvScanResult> result = E.Results.NewResult();
     result->Direction = Direction;
     result->X = Direction == 0 ? Start - 1 : LineIndex;
     result->Y = Direction == 0 ? LineIndex : Start - 1;
@@ -311,12 +311,13 @@ class LineWalk {
       if (!(pos[k].Ch & 0x80) || !pos[k].HasCross) continue;
       const int sq = Square(k + 1);
       const TlvSquareCross& cross = C.Cross[Direction][sq];
-      TlvWordInfo info;
-      info.Word = cross.Before + static_cast<char>(pos[k].Ch & 0x5F) + cross.After;
+      TlvWordInfo& info = result->CrossWords.emplace_back();
+      info.Word.reserve(cross.Before.size() + 1 + cross.After.size());
+      info.Word.append(cross.Before).push_back(static_cast<char>(pos[k].Ch & 0x5F));
+      info.Word.append(cross.After);
       info.X = Direction == 0 ? sq % kBoardSize : cross.Start;
       info.Y = Direction == 0 ? cross.Start : sq / kBoardSize;
       info.Base = cross.Base;
-      result->CrossWords.push_back(std::move(info));
     }
     E.Results.AddResult(std::move(result));
   }

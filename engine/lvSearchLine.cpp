@@ -1,7 +1,5 @@
 #include "engine/lvSearchLine.h"
 
-#include <utility>
-
 #include "engine/lvLexiconGameLine.h"
 
 namespace glyphora {
@@ -12,27 +10,25 @@ void TlvSearchLine::Build(const TlvBasicBoard& board, const TlvLexiconGameLine& 
   AnyStart = false;
   HasLetter = false;
   const uint8_t empty = static_cast<uint8_t>(fit.LexEmpty), noGo = static_cast<uint8_t>(fit.LexNoGo);
-  auto at = [&](int along, int across) {
-    return direction == 0 ? std::pair{across, along} : std::pair{along, across};
-  };
+  // A neighbour line's text holds each square's letter | 0x20, else "*" where this line's
+  // square is a start square, else a space; any of them but LexEmpty and LexNoGo touches.
+  auto touches = [&](uint8_t n) { return n != empty && n != noGo; };
+  const bool starTouches = touches('*');
+  const int dr = direction == 0 ? 1 : 0, dc = 1 - dr;  // towards the neighbour lines
+  const bool before = line > 0, after = line < kBoardSize - 1;
   for (int k = 1; k <= Length; ++k) {
-    const auto [r, c] = at(k - 1, line);
+    const int r = direction == 0 ? line : k - 1, c = direction == 0 ? k - 1 : line;
     // The line's text, in lower case, as the line fit reads it.
-    uint8_t ch = board.GetPremium(r, c) == '#' ? static_cast<uint8_t>(board.NoGoChar) : board.GetLetter(r, c);
+    const char premium = board.GetPremium(r, c);
+    uint8_t ch = premium == '#' ? static_cast<uint8_t>(board.NoGoChar) : board.GetLetter(r, c);
     if (ch == 0) ch = ' ';
     if (ch != ' ' && ch != '?' && ch != '#' && ch != '*') ch |= 0x20;
     Cell[k] = ch == empty ? kEmpty : ch == noGo ? kNoGo : ch;
     HasLetter |= Cell[k] != kEmpty && Cell[k] != kNoGo;
-    // The neighbour lines' texts: a letter, else "*" on a start square of this line.
-    const bool startSquare = IsStartSquare(board.GetPremium(r, c));
-    Contact[k] = false;
-    for (int side = -1; side <= 1; side += 2) {
-      if (line + side < 0 || line + side >= kBoardSize) continue;
-      const auto [nr, nc] = at(k - 1, line + side);
-      const uint8_t l = board.GetLetter(nr, nc);
-      const uint8_t n = static_cast<uint8_t>((l ? l : startSquare ? '*' : ' ') | 0x20);
-      if (n != empty && n != noGo) Contact[k] = true;
-    }
+    const bool star = starTouches && IsStartSquare(premium);
+    const uint8_t above = before ? board.GetLetter(r - dr, c - dc) : 0;
+    const uint8_t below = after ? board.GetLetter(r + dr, c + dc) : 0;
+    Contact[k] = (before && (above ? touches(above | 0x20) : star)) || (after && (below ? touches(below | 0x20) : star));
   }
   Cell[0] = Cell[Length + 1] = kEmpty;
   Contact[0] = Contact[Length + 1] = false;
