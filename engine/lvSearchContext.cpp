@@ -86,6 +86,11 @@ TlvLetterMask AllowedLetters(const TlvLexicon& lexicon, std::string_view before,
   return mask;
 }
 
+// A letter as the line texts give it: lower case but for the characters with a meaning.
+uint8_t LowerLetter(uint8_t ch) {
+  return ch != ' ' && ch != '?' && ch != '#' && ch != '*' ? static_cast<uint8_t>(ch | 0x20) : ch;
+}
+
 bool IsBoardLetter(const TlvBasicBoard& board, int row, int col) {
   const uint8_t l = board.GetLetter(row, col);
   return l != 0 && l != static_cast<uint8_t>(board.NoGoChar);
@@ -151,9 +156,11 @@ void TlvSearchContext::PrepareLookout() {
   if (LookoutReady) return;
   for (int r = 0; r < kBoardSize; ++r)
     for (int c = 0; c < kBoardSize; ++c)
-      for (uint8_t dir = 0; dir < 2; ++dir)
-        Lookout[dir][r * kBoardSize + c] =
-            Board->GetLetter(r, c) ? 0 : static_cast<int8_t>(SquareLookout(*Board, r, c, dir));
+      for (uint8_t dir = 0; dir < 2; ++dir) {
+        int8_t& lookout = Cross[dir][dir == 0 ? r * kBoardSize + c : c * kBoardSize + r].Lookout;
+        if (Board->GetPremium(r, c) == '4') lookout = 5;
+        else lookout = Board->GetLetter(r, c) ? 0 : static_cast<int8_t>(SquareLookout(*Board, r, c, dir));
+      }
   LookoutReady = true;
 }
 
@@ -175,31 +182,42 @@ void TlvSearchContext::PreparePrefixes(TlvVexletEngine& engine, int depth, bool 
 
 void TlvSearchContext::PrepareCross(TlvVexletEngine& engine) {
   const TlvBasicBoard& board = *engine.Board;
+  // The board with a border of empty squares: letters, and which of them count in words.
+  uint8_t letter[kBoardSize + 2][kBoardSize + 2] = {};
+  bool inWord[kBoardSize + 2][kBoardSize + 2] = {};
   for (int r = 0; r < kBoardSize; ++r)
     for (int c = 0; c < kBoardSize; ++c) {
-      const int sq = r * kBoardSize + c;
+      letter[r + 1][c + 1] = board.GetLetter(r, c);
+      inWord[r + 1][c + 1] = IsBoardLetter(board, r, c);
+    }
+  for (int r = 0; r < kBoardSize; ++r)
+    for (int c = 0; c < kBoardSize; ++c) {
+      const uint8_t here = letter[r + 1][c + 1];
+      const TlvPremiumFactors f = PremiumFactors(board.GetPremium(r, c));
+      const int32_t oldValue = (here & 0x20) ? Values.Value['?'] : Values.Value[LowerLetter(here) & 0x5F];
       for (uint8_t dir = 0; dir < 2; ++dir) {
-        TlvSquareCross& cross = Cross[dir][sq];
+        TlvSquareCross& cross = Cross[dir][dir == 0 ? r * kBoardSize + c : c * kBoardSize + r];
         cross.Has = false;
         cross.Base = 0;
-        if (board.GetLetter(r, c) != 0) continue;  // only empty squares take new tiles
+        cross.Allowed = TlvLetterMask::All();
+        cross.LetterFactor = static_cast<uint8_t>(f.Letter);
+        cross.WordFactor = static_cast<uint8_t>(f.Word);
+        cross.OldValue = oldValue;
+        if (here != 0) continue;  // only empty squares take new tiles
         // The cross word runs down the column for an across move, along the row otherwise.
         const int dr = dir == 0 ? 1 : 0, dc = dir == 0 ? 0 : 1;
-        const bool before = r - dr >= 0 && c - dc >= 0 && IsBoardLetter(board, r - dr, c - dc);
-        const bool after = r + dr < kBoardSize && c + dc < kBoardSize && IsBoardLetter(board, r + dr, c + dc);
-        if (!before && !after) continue;
+        if (!inWord[r + 1 - dr][c + 1 - dc] && !inWord[r + 1 + dr][c + 1 + dc]) continue;
         char text[2][kBoardSize];
         int length[2] = {0, 0};
         int br = r - dr, bc = c - dc;
-        while (br >= 0 && bc >= 0 && IsBoardLetter(board, br, bc)) {
+        while (inWord[br + 1][bc + 1]) {
           br -= dr;
           bc -= dc;
         }
         for (int ar = br + dr, ac = bc + dc; ar != r || ac != c; ar += dr, ac += dc)
-          text[0][length[0]++] = static_cast<char>(board.GetLetter(ar, ac));
-        for (int ar = r + dr, ac = c + dc; ar < kBoardSize && ac < kBoardSize && IsBoardLetter(board, ar, ac);
-             ar += dr, ac += dc)
-          text[1][length[1]++] = static_cast<char>(board.GetLetter(ar, ac));
+          text[0][length[0]++] = static_cast<char>(letter[ar + 1][ac + 1]);
+        for (int ar = r + dr, ac = c + dc; inWord[ar + 1][ac + 1]; ar += dr, ac += dc)
+          text[1][length[1]++] = static_cast<char>(letter[ar + 1][ac + 1]);
         cross.Has = true;
         for (int side = 0; side < 2; ++side)
           for (int k = 0; k < length[side]; ++k) {
@@ -210,9 +228,7 @@ void TlvSearchContext::PrepareCross(TlvVexletEngine& engine) {
         cross.After.assign(text[1], length[1]);
         cross.Start = dir == 0 ? br + 1 : bc + 1;
         for (int side = 0; side < 2; ++side)
-          for (int k = 0; k < length[side]; ++k)
-            if (text[side][k] != ' ' && text[side][k] != '?' && text[side][k] != '#' && text[side][k] != '*')
-              text[side][k] = static_cast<char>(text[side][k] | 0x20);
+          for (int k = 0; k < length[side]; ++k) text[side][k] = static_cast<char>(LowerLetter(text[side][k]));
         cross.Allowed = AllowedLetters(engine.Lexicon, std::string_view(text[0], length[0]),
                                        std::string_view(text[1], length[1]), Placeable);
       }
@@ -277,8 +293,7 @@ void TlvSearchContext::Prepare(TlvVexletEngine& engine) {
       line.Build(board, fit, i, dir, static_cast<int>(rack.size()));
       if (!line.AnyStart) continue;
       bool crossed = false;
-      for (int k = 0; k < line.Length; ++k)
-        crossed |= Cross[dir][dir == 0 ? i * kBoardSize + k : k * kBoardSize + i].Has;
+      for (int k = 0; k < line.Length; ++k) crossed |= Cross[dir][i * kBoardSize + k].Has;
       if (!line.HasLetter && !crossed) words = true;
       for (int s = 1; s < line.Length; ++s)
         if (!line.FromLetter[s]) depth = std::max<int>(depth, line.MinLength[s] - 1);

@@ -47,12 +47,18 @@ struct TlvLetterMask {
   static TlvLetterMask All() { return TlvLetterMask{{~uint64_t{0}, ~uint64_t{0}}}; }
 };
 
+// A square as a cell of a line of one direction: what a new tile there scores, and the
+// cross word it would form.
 struct TlvSquareCross {
+  TlvLetterMask Allowed;  // letters (as node letters) its cross word allows; all without one
+  int32_t Base = 0;       // value of the cross word's board letters
+  int32_t OldValue = 0;   // value of the board letter on the square
   bool Has = false;       // a letter lies next to the square across the move's direction
-  TlvLetterMask Allowed;  // letters (as node letters) whose cross word is in the dictionary
-  int32_t Base = 0;
+  uint8_t LetterFactor = 1;
+  uint8_t WordFactor = 1;
+  int8_t Lookout = 0;  // +5 on a triple word, else the triple-word lookout penalty
+  int Start = 0;       // row (across move) or column (down move) where the cross word begins
   std::string Before, After;  // the board letters of the cross word around the square
-  int Start = 0;              // row (across move) or column (down move) where it begins
 };
 
 // A word beginning the rack can lay on empty cells: the node of its last letter and the
@@ -82,9 +88,9 @@ struct TlvSearchContext {
   int Edition = -1;
 
   TlvTileValues Values;
+  // Per direction, line by line: Cross[0][row * 15 + col], Cross[1][col * 15 + row].
   std::array<TlvSquareCross, kBoardSquares> Cross[2];
-  std::array<int8_t, kBoardSquares> Lookout[2];  // made when a rating first needs it
-  bool LookoutReady = false;
+  bool LookoutReady = false;  // the lookouts are made when a rating first needs them
   void PrepareLookout();
   std::array<uint8_t, 128> RackCount{};  // real tiles by letter code
   TlvLetterMask RackLetters;              // letters with a real tile

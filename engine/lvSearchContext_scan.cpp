@@ -13,42 +13,17 @@ namespace glyphora {
 
 namespace {
 
-// What a new tile on a cell of the line scores.
-struct CellScore {
-  TlvLetterMask Allowed;  // all letters when no cross word runs through the cell
-  int32_t CrossBase = 0;
-  int32_t OldValue = 0;  // the value of the board letter there
-  int8_t Lookout = 0;
-  uint8_t LetterFactor = 1;
-  uint8_t WordFactor = 1;
-  bool HasCross = false;
-};
-
 class LineWalk {
  public:
   LineWalk(TlvVexletEngine& engine, TlvSearchContext& context, int line, uint8_t direction)
-      : E(engine), C(context), L(context.Lines[direction][line]), Node(engine.Lexicon.Nodes()),
+      : E(engine), C(context), L(context.Lines[direction][line]), Cells(&context.Cross[direction][line * kBoardSize] - 1),
+        Node(engine.Lexicon.Nodes()),
         Data(engine.Lexicon.SharedData().get()), LineIndex(line), Direction(direction),
         MaxTiles(engine.GameLine.MaxTiles), MaxLength(engine.GameLine.MaxLength), Strategy(engine.UseStrategy) {
     std::copy(C.RackCount.begin(), C.RackCount.end(), Count);
     Remaining = C.RackLetters;
     Blanks = C.Blanks;
     RackSize = C.RackTiles;
-    for (int k = 1; k <= L.Length; ++k) {
-      const int sq = SquareOf(k);
-      const int r = sq / kBoardSize, c = sq % kBoardSize;
-      CellScore& cell = Cells[k];
-      const TlvSquareCross& cross = C.Cross[Direction][sq];
-      cell.HasCross = cross.Has;
-      cell.Allowed = cross.Has ? cross.Allowed : TlvLetterMask::All();
-      cell.CrossBase = cross.Base;
-      const uint8_t board = C.Board->GetLetter(r, c);
-      cell.OldValue = (board & 0x20) ? C.Values.Value['?'] : C.Values.Value[L.Cell[k] & 0x5F];
-      const TlvPremiumFactors f = PremiumFactors(C.Board->GetPremium(r, c));
-      cell.LetterFactor = static_cast<uint8_t>(f.Letter);
-      cell.WordFactor = static_cast<uint8_t>(f.Word);
-      if (Strategy) cell.Lookout = C.Board->GetPremium(r, c) == '4' ? 5 : C.Lookout[Direction][sq];
-    }
   }
 
   void FromLetter(int start, int minLength) {
@@ -119,7 +94,7 @@ class LineWalk {
 
   void FromEmpty(int start, int minLength) {
     if (!Begin(start, minLength)) return;
-    const CellScore& cell = Cells[start];
+    const TlvSquareCross& cell = Cells[start];
     for (const TlvSearchContext::FirstTile& first : C.FirstTiles) {
       const uint8_t letter = first.Letter;
       if (!C.Placeable.Has(letter) || !cell.Allowed.Has(letter) || Used >= MaxTiles) continue;
@@ -248,7 +223,7 @@ class LineWalk {
     // squares with a tile of its letter they give the score at once.
     int32_t main = 0, wordFactor = 1, crossTotal = 0, bias = 0, lookout = 0, tiles = 0, crosses = 0;
     for (int k = 0; k < length; ++k) {
-      const CellScore& cell = Cells[Start + k];
+      const TlvSquareCross& cell = Cells[Start + k];
       const uint8_t ch = Word[k];
       if (!(ch & 0x80)) {
         main += cell.OldValue;
@@ -260,8 +235,8 @@ class LineWalk {
       tiles += 1;
       wordFactor *= cell.WordFactor;
       main += v * cell.LetterFactor;
-      if (cell.HasCross) {
-        crossTotal += cell.WordFactor * (cell.CrossBase + v * cell.LetterFactor);
+      if (cell.Has) {
+        crossTotal += cell.WordFactor * (cell.Base + v * cell.LetterFactor);
         crosses += 1;
       }
       lookout = (lookout == 5 || cell.Lookout == 5) ? 5 : std::min<int32_t>(lookout, cell.Lookout);
@@ -279,13 +254,13 @@ class LineWalk {
     TlvScorePosition pos[kBoardSize];
     for (int k = 0; k < length; ++k) {
       TlvScorePosition& q = pos[k];
-      const CellScore& cell = Cells[Start + k];
+      const TlvSquareCross& cell = Cells[Start + k];
       q.Ch = Word[k];
       if (q.Ch & 0x80) {
         q.LetterFactor = cell.LetterFactor;
         q.WordFactor = cell.WordFactor;
-        q.HasCross = cell.HasCross;
-        q.CrossBase = cell.CrossBase;
+        q.HasCross = cell.Has;
+        q.CrossBase = cell.Base;
       } else {
         const int sq = Square(k + 1);
         q.OldBlank = (C.Board->GetLetter(sq / kBoardSize, sq % kBoardSize) & 0x20) != 0;
@@ -310,7 +285,7 @@ class LineWalk {
       result->Word[k] = static_cast<char>(pos[k].Ch);
       if (!(pos[k].Ch & 0x80) || !pos[k].HasCross) continue;
       const int sq = Square(k + 1);
-      const TlvSquareCross& cross = C.Cross[Direction][sq];
+      const TlvSquareCross& cross = Cells[Start + k];
       TlvWordInfo& info = result->CrossWords.emplace_back();
       info.Word.reserve(cross.Before.size() + 1 + cross.After.size());
       info.Word.append(cross.Before).push_back(static_cast<char>(pos[k].Ch & 0x5F));
@@ -325,6 +300,7 @@ class LineWalk {
   TlvVexletEngine& E;
   TlvSearchContext& C;
   const TlvSearchLine& L;
+  const TlvSquareCross* Cells;  // 1-based: Cells[k] is cell k of the line
   const TlvLexNode* Node;
   const TlvLexiconData* Data;
   const int LineIndex;
@@ -341,7 +317,6 @@ class LineWalk {
   int RackSize = 0;         // tiles that can be laid (letters of codes below 128 and blanks)
   TlvLetterMask Remaining;  // letters with a real tile left
   uint8_t Count[128];
-  CellScore Cells[kBoardSize + 2];
   uint8_t Word[256];
   uint8_t Path[256];  // node letters along the walk
 };
@@ -355,8 +330,7 @@ void TlvSearchContext::ScanLine(TlvVexletEngine& engine, int line, uint8_t direc
   if (engine.UseStrategy) PrepareLookout();
   LineWalk walk(engine, *this, line, direction);
   bool crossed = false;
-  for (int k = 0; k < cells.Length; ++k)
-    crossed |= Cross[direction][direction == 0 ? line * kBoardSize + k : k * kBoardSize + line].Has;
+  for (int k = 0; k < cells.Length; ++k) crossed |= Cross[direction][line * kBoardSize + k].Has;
   const bool alone = !cells.HasLetter && !crossed && RackWordsReady;
   for (int p = 1; p <= cells.Length - 1; ++p) {
     const int minLength = cells.MinLength[p];
