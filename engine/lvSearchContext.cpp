@@ -126,19 +126,23 @@ class PrefixWalk {
       ++Blanks;
     }
   }
+  // A beginning without a letter to follow is kept only as a word.
   void Enter(int32_t i, int d) {
     Path[d - 1] = Node[i].Letter;
+    const bool children = Node[i + 1].Depth == d + 1;
+    const bool word = Words && Node[i].WordEnd;
+    if (!children && !word) return;
     std::vector<TlvRackPrefix>& list = C.Prefixes[d];
     const size_t at = list.size();
     list.push_back(TlvRackPrefix{i, {}, {}});
     std::copy(Path, Path + d, list[at].Letters);
-    if (Words && Node[i].WordEnd) C.RackWords.push_back(TlvRackWord{static_cast<uint8_t>(d), static_cast<int32_t>(at)});
-    TlvLetterMask children;
-    for (int32_t j = i + 1; j != 0 && Node[j].Depth == d + 1; j = Node[j].Next) {
-      children.Set(Node[j].Letter);
+    if (word) C.RackWords.push_back(TlvRackWord{static_cast<uint8_t>(d), static_cast<int32_t>(at)});
+    TlvLetterMask next;
+    for (int32_t j = i + 1; children && j != 0 && Node[j].Depth == d + 1; j = Node[j].Next) {
+      next.Set(Node[j].Letter);
       if (d < Limit) Take(j, d + 1);
     }
-    list[at].Children = children;
+    C.Prefixes[d][at].Children = next;
   }
 
   TlvSearchContext& C;

@@ -23,13 +23,13 @@ class LineWalk {
     std::copy(C.RackCount.begin(), C.RackCount.end(), Count);
     Remaining = C.RackLetters;
     Blanks = C.Blanks;
-    RackSize = C.RackTiles;
+    TileLimit = std::min(C.RackTiles, MaxTiles);
   }
 
   void FromLetter(int start, int minLength) {
     if (!Begin(start, minLength)) return;
     const uint8_t letter = L.Cell[start];
-    if (letter >= 128 || !C.FirstNode[letter]) return;
+    if (letter >= 128 || !C.FirstNode[letter] || Node[C.FirstNode[letter]].Longest < Reach) return;
     Enter(C.FirstNode[letter], 1, letter);
   }
 
@@ -87,9 +87,15 @@ class LineWalk {
     MinLength = minLength;
     Used = 0;
     Mixed = 0;
-    Reach = minLength;
-    while (!L.Open(start + Reach)) ++Reach;
-    return start + Reach - 1 <= L.Length;
+    Limit = std::min(L.Length - start + 1, MaxLength);
+    CellAt = &L.Cell[start - 1];
+    ScoreAt = &Cells[start - 1];
+    Ends = 0;
+    for (int length = minLength; length <= Limit; ++length)
+      if (L.Open(start + length)) Ends |= 1u << length;
+    if (Ends == 0) return false;
+    Reach = __builtin_ctz(Ends);
+    return true;
   }
 
   void FromEmpty(int start, int minLength) {
@@ -97,7 +103,7 @@ class LineWalk {
     const TlvSquareCross& cell = Cells[start];
     for (const TlvSearchContext::FirstTile& first : C.FirstTiles) {
       const uint8_t letter = first.Letter;
-      if (!C.Placeable.Has(letter) || !cell.Allowed.Has(letter) || Used >= MaxTiles) continue;
+      if (!C.Placeable.Has(letter) || !cell.Allowed.Has(letter) || Used >= TileLimit) continue;
       if (Count[letter] == 0 && Blanks == 0) continue;
       Lay(first.Node, 1, letter);
     }
@@ -140,18 +146,18 @@ class LineWalk {
 
   // The siblings of depth d starting at node i, on cell Start + d - 1.
   void Run(int32_t i, int d) {
-    const int p = Start + d - 1;
-    if (p > L.Length || d > MaxLength) return;
-    const uint8_t cell = L.Cell[p];
+    if (d > Limit) return;
+    const uint8_t cell = CellAt[d];
     if (cell == TlvSearchLine::kNoGo) return;
     if (cell != TlvSearchLine::kEmpty) {
       if (d <= 3 && cell < 128) {
-        if (const int32_t j = Jump(d, cell)) Enter(j, d, cell);
+        const int32_t j = Jump(d, cell);
+        if (j && Node[j].Longest >= Reach) Enter(j, d, cell);
         return;
       }
       for (; i != 0 && Node[i].Depth == d; i = Node[i].Next) {
         if (Node[i].Letter == cell) {
-          Enter(i, d, cell);
+          if (Node[i].Longest >= Reach) Enter(i, d, cell);
           return;
         }
         if (Node[i].Letter > cell) return;
@@ -160,8 +166,8 @@ class LineWalk {
     }
     // An empty cell takes a rack tile: none left, or none the cross word allows, ends
     // the walk here; siblings past the highest usable letter are skipped.
-    if (Used >= MaxTiles || Used >= RackSize) return;
-    const TlvLetterMask usable = (Blanks == 0 ? Remaining : TlvLetterMask::All()) & Cells[p].Allowed;
+    if (Used >= TileLimit) return;
+    const TlvLetterMask usable = Blanks == 0 ? Remaining & ScoreAt[d].Allowed : ScoreAt[d].Allowed;
     const int highest = usable.Highest();
     if (highest < 0) return;
     if (d <= 3 && usable.AtMost(8)) {
@@ -200,11 +206,11 @@ class LineWalk {
     return d == 2 ? Data->Child2(Path[0], x) : Data->Child3(Path[0], Path[1], x);
   }
 
+  // Node i, whose words may end in time, on the cell of depth d as ch.
   void Enter(int32_t i, int d, uint8_t ch) {
-    if (Node[i].Longest < Reach) return;  // no word through here can end in time
     Word[d - 1] = ch;
     Path[d - 1] = Node[i].Letter;
-    if (Node[i].WordEnd && d >= MinLength && L.Open(Start + d)) Emit(d);
+    if (Node[i].WordEnd && (Ends >> d & 1)) Emit(d);
     if (Node[i + 1].Depth == d + 1) Run(i + 1, d + 1);
   }
 
@@ -241,13 +247,23 @@ class LineWalk {
       }
       lookout = (lookout == 5 || cell.Lookout == 5) ? 5 : std::min<int32_t>(lookout, cell.Lookout);
     }
-    if (Mixed == 0) {
-      int32_t score = crossTotal + wordFactor * main;
-      if (tiles >= E.AllTilesCount) score += E.AllTilesBonus;
-      if (E.Results.WouldDiscard(Rate(score, length, tiles, crosses, bias, lookout))) {
-        E.Results.CountDiscarded();
-        return;
+    if (Mixed != 0) {
+      // Where blanks may trade squares with tiles, the score lies below the one the
+      // blanks would give worth their letters.
+      for (int k = 0; k < length; ++k) {
+        const uint8_t ch = Word[k];
+        if ((ch & 0xA0) != 0xA0) continue;
+        const TlvSquareCross& cell = ScoreAt[k + 1];
+        const int32_t gain = std::max(0, C.Values.Value[ch & 0x5F] - C.Values.Value['?']) * cell.LetterFactor;
+        main += gain;
+        if (cell.Has) crossTotal += cell.WordFactor * gain;
       }
+    }
+    int32_t score = crossTotal + wordFactor * main;
+    if (tiles >= E.AllTilesCount) score += E.AllTilesBonus;
+    if (E.Results.WouldDiscard(Rate(score, length, tiles, crosses, bias, lookout))) {
+      E.Results.CountDiscarded();
+      return;
     }
     // The placement square by square: a blank and a tile of the same letter may trade
     // squares, and a kept result needs its word and cross words.
@@ -310,11 +326,15 @@ class LineWalk {
   const bool Strategy;
   int Start = 1;
   int MinLength = 0;
-  int Reach = 0;
+  int Reach = 0;     // the shortest length a word from the start may end at
+  uint32_t Ends = 0;  // the lengths it may end at, as bits
+  int Limit = 0;      // the longest it may have
+  const uint8_t* CellAt = nullptr;         // CellAt[d]: the cell of depth d
+  const TlvSquareCross* ScoreAt = nullptr;  // ScoreAt[d]: its scores
   int Used = 0;
   int Mixed = 0;  // blanks on the path laid for a letter a rack tile also stands for
   int Blanks = 0;
-  int RackSize = 0;         // tiles that can be laid (letters of codes below 128 and blanks)
+  int TileLimit = 0;  // tiles a word may take
   TlvLetterMask Remaining;  // letters with a real tile left
   uint8_t Count[128];
   uint8_t Word[256];
