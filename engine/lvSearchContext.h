@@ -50,7 +50,7 @@ struct TlvLetterMask {
 // A square as a cell of a line of one direction: what a new tile there scores, and the
 // cross word it would form.
 struct TlvSquareCross {
-  TlvLetterMask Allowed;  // letters (as node letters) its cross word allows; all without one
+  TlvLetterMask Allowed = TlvLetterMask::All();  // letters its cross word allows (as node letters)
   int32_t Base = 0;       // value of the cross word's board letters
   int32_t OldValue = 0;   // value of the board letter on the square
   bool Has = false;       // a letter lies next to the square across the move's direction
@@ -91,6 +91,11 @@ struct TlvSearchContext {
   // Per direction, line by line: Cross[0][row * 15 + col], Cross[1][col * 15 + row].
   std::array<TlvSquareCross, kBoardSquares> Cross[2];
   bool LookoutReady = false;  // the lookouts are made when a rating first needs them
+  // The layout the letter and word factors were worked out for, and the squares given a
+  // cross word (direction << 8 | index).
+  char Premiums[kBoardSquares] = {};
+  bool FactorsReady = false;
+  std::vector<uint16_t> Crossed;
   void PrepareLookout();
   std::array<uint8_t, 128> RackCount{};  // real tiles by letter code
   TlvLetterMask RackLetters;              // letters with a real tile
