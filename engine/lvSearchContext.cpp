@@ -169,10 +169,10 @@ void TlvSearchContext::Prepare(TlvVexletEngine& engine) {
   // before its first contact, and whether a line holds nothing but empty cells.
   int depth = 0;
   bool words = false;
+  TlvSearchLine::BuildAll(board, fit, static_cast<int>(rack.size()), Lines);
   for (uint8_t dir = 0; dir < 2; ++dir)
     for (int i = 0; i < kBoardSize; ++i) {
-      TlvSearchLine& line = Lines[dir][i];
-      line.Build(board, fit, i, dir, static_cast<int>(rack.size()));
+      const TlvSearchLine& line = Lines[dir][i];
       if (!line.AnyStart) continue;
       bool crossed = false;
       for (int k = 0; k < line.Length; ++k) crossed |= Cross[dir][i * kBoardSize + k].Has;

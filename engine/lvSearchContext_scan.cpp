@@ -90,9 +90,8 @@ class LineWalk {
     Limit = std::min(L.Length - start + 1, MaxLength);
     CellAt = &L.Cell[start - 1];
     ScoreAt = &Cells[start - 1];
-    Ends = 0;
-    for (int length = minLength; length <= Limit; ++length)
-      if (L.Open(start + length)) Ends |= 1u << length;
+    // Bit n: the cell after a word of n letters is open; n from minLength to Limit.
+    Ends = Limit < minLength ? 0 : (L.OpenBits >> start) & ((2u << Limit) - 1) & ~((1u << minLength) - 1);
     if (Ends == 0) return false;
     Reach = __builtin_ctz(Ends);
     return true;

@@ -4,34 +4,58 @@
 
 namespace glyphora {
 
-void TlvSearchLine::Build(const TlvBasicBoard& board, const TlvLexiconGameLine& fit, int line, uint8_t direction,
-                          int rackLength) {
-  Length = kBoardSize;
-  AnyStart = false;
-  HasLetter = false;
+void TlvSearchLine::BuildAll(const TlvBasicBoard& board, const TlvLexiconGameLine& fit, int rackLength,
+                             TlvSearchLine (&lines)[2][kBoardSize]) {
   const uint8_t empty = static_cast<uint8_t>(fit.LexEmpty), noGo = static_cast<uint8_t>(fit.LexNoGo);
-  // A neighbour line's text holds each square's letter | 0x20, else "*" where this line's
-  // square is a start square, else a space; any of them but LexEmpty and LexNoGo touches.
+  // A neighbour line's text holds each square's letter | 0x20, else "*" where the line's
+  // own square is a start square, else a space; any of them but LexEmpty and LexNoGo touches.
   auto touches = [&](uint8_t n) { return n != empty && n != noGo; };
   const bool starTouches = touches('*');
-  const int dr = direction == 0 ? 1 : 0, dc = 1 - dr;  // towards the neighbour lines
-  const bool before = line > 0, after = line < kBoardSize - 1;
-  for (int k = 1; k <= Length; ++k) {
-    const int r = direction == 0 ? line : k - 1, c = direction == 0 ? k - 1 : line;
-    // The line's text, in lower case, as the line fit reads it.
-    const char premium = board.GetPremium(r, c);
-    uint8_t ch = premium == '#' ? static_cast<uint8_t>(board.NoGoChar) : board.GetLetter(r, c);
-    if (ch == 0) ch = ' ';
-    if (ch != ' ' && ch != '?' && ch != '#' && ch != '*') ch |= 0x20;
-    Cell[k] = ch == empty ? kEmpty : ch == noGo ? kNoGo : ch;
-    HasLetter |= Cell[k] != kEmpty && Cell[k] != kNoGo;
-    const bool star = starTouches && IsStartSquare(premium);
-    const uint8_t above = before ? board.GetLetter(r - dr, c - dc) : 0;
-    const uint8_t below = after ? board.GetLetter(r + dr, c + dc) : 0;
-    Contact[k] = (before && (above ? touches(above | 0x20) : star)) || (after && (below ? touches(below | 0x20) : star));
-  }
+  uint8_t cell[kBoardSize][kBoardSize];
+  uint8_t letter[kBoardSize][kBoardSize];
+  bool touch[kBoardSize][kBoardSize], star[kBoardSize][kBoardSize];
+  for (int r = 0; r < kBoardSize; ++r)
+    for (int c = 0; c < kBoardSize; ++c) {
+      // The line's text, in lower case, as the line fit reads it.
+      const char premium = board.GetPremium(r, c);
+      const uint8_t l = board.GetLetter(r, c);
+      uint8_t ch = premium == '#' ? static_cast<uint8_t>(board.NoGoChar) : l;
+      if (ch == 0) ch = ' ';
+      if (ch != ' ' && ch != '?' && ch != '#' && ch != '*') ch |= 0x20;
+      cell[r][c] = ch == empty ? kEmpty : ch == noGo ? kNoGo : ch;
+      letter[r][c] = l;
+      touch[r][c] = l != 0 && touches(l | 0x20);
+      star[r][c] = starTouches && IsStartSquare(premium);
+    }
+  auto contact = [&](int r, int c, int dr, int dc) {
+    auto side = [&](int nr, int nc) {
+      if (nr < 0 || nr >= kBoardSize || nc < 0 || nc >= kBoardSize) return false;
+      return letter[nr][nc] ? touch[nr][nc] : star[r][c];
+    };
+    return side(r - dr, c - dc) || side(r + dr, c + dc);
+  };
+  for (uint8_t direction = 0; direction < 2; ++direction)
+    for (int i = 0; i < kBoardSize; ++i) {
+      TlvSearchLine& line = lines[direction][i];
+      line.Length = kBoardSize;
+      line.HasLetter = false;
+      for (int k = 1; k <= kBoardSize; ++k) {
+        const int r = direction == 0 ? i : k - 1, c = direction == 0 ? k - 1 : i;
+        line.Cell[k] = cell[r][c];
+        line.HasLetter |= cell[r][c] != kEmpty && cell[r][c] != kNoGo;
+        line.Contact[k] = direction == 0 ? contact(r, c, 1, 0) : contact(r, c, 0, 1);
+      }
+      line.FindStarts(rackLength, fit.LexLineIntersect);
+    }
+}
+
+void TlvSearchLine::FindStarts(int rackLength, bool intersect) {
+  AnyStart = false;
   Cell[0] = Cell[Length + 1] = kEmpty;
   Contact[0] = Contact[Length + 1] = false;
+  OpenBits = 0;
+  for (int k = 1; k <= Length + 1; ++k)
+    if (Open(k)) OpenBits |= 1u << k;
 
   // Empty starts, from the end backwards: the first cell at or after the start that a
   // neighbour touches ends the reach there, a letter right after it one cell further.
@@ -40,7 +64,7 @@ void TlvSearchLine::Build(const TlvBasicBoard& board, const TlvLexiconGameLine& 
     int sReach = 0, sExtra = 0;
     if (Cell[s] == kNoGo) {
       sReach = 0;
-    } else if (!fit.LexLineIntersect || Contact[s]) {
+    } else if (!intersect || Contact[s]) {
       sReach = 1;
     } else if (s + 1 <= Length && Cell[s + 1] != kEmpty) {
       sReach = 1;

@@ -20,10 +20,11 @@ struct TlvSearchLine {
   static constexpr uint8_t kEmpty = 0;
   static constexpr uint8_t kNoGo = 0xFF;
 
+  // Works out every row (lines[0][row]) and column (lines[1][col]) of the board.
   // `rackLength` is the rack string's length: an empty start may reach at most that far
   // for its first contact.
-  void Build(const TlvBasicBoard& board, const TlvLexiconGameLine& fit, int line, uint8_t direction,
-             int rackLength);
+  static void BuildAll(const TlvBasicBoard& board, const TlvLexiconGameLine& fit, int rackLength,
+                       TlvSearchLine (&lines)[2][kBoardSize]);
 
   bool Open(int cell) const { return cell > Length || Cell[cell] == kEmpty || Cell[cell] == kNoGo; }
 
@@ -36,6 +37,10 @@ struct TlvSearchLine {
   bool FromLetter[kBoardSize + 1] = {};
   bool AnyStart = false;
   bool HasLetter = false;
+  uint32_t OpenBits = 0;  // bit k set when cell k (1..Length + 1) is open: a word may end before it
+
+ private:
+  void FindStarts(int rackLength, bool intersect);  // from Cell and Contact
 };
 
 }  // namespace glyphora
