@@ -34,10 +34,25 @@ void TlvSearchLine::BuildAll(const TlvBasicBoard& board, const TlvLexiconGameLin
     };
     return side(r - dr, c - dc) || side(r + dr, c + dc);
   };
+  // A line takes a start only where it or a neighbour line holds a letter, or it has a
+  // start square that touches (or where any empty start will do).
+  bool busy[2][kBoardSize + 2] = {};
+  for (int r = 0; r < kBoardSize; ++r)
+    for (int c = 0; c < kBoardSize; ++c)
+      if (letter[r][c] || star[r][c] || !fit.LexLineIntersect) {
+        for (int k = 0; k <= 2; ++k) {
+          busy[0][r + k] |= letter[r][c] != 0 || k == 1;
+          busy[1][c + k] |= letter[r][c] != 0 || k == 1;
+        }
+      }
   for (uint8_t direction = 0; direction < 2; ++direction)
     for (int i = 0; i < kBoardSize; ++i) {
       TlvSearchLine& line = lines[direction][i];
       line.Length = kBoardSize;
+      if (!busy[direction][i + 1]) {
+        line.AnyStart = false;
+        continue;
+      }
       line.HasLetter = false;
       for (int k = 1; k <= kBoardSize; ++k) {
         const int r = direction == 0 ? i : k - 1, c = direction == 0 ? k - 1 : i;
