@@ -19,46 +19,49 @@ int32_t FindSibling(const TlvLexNode* node, int32_t i, int d, uint8_t letter) {
   return 0;
 }
 
-// Does a word continue below node i with exactly `rest` and end there?
-bool EndsWith(const TlvLexNode* node, int32_t i, std::string_view rest) {
-  for (char ch : rest) {
-    const int d = node[i].Depth + 1;
-    if (node[i + 1].Depth != d) return false;
-    i = FindSibling(node, i + 1, d, static_cast<uint8_t>(ch));
-    if (i == 0) return false;
-  }
-  return node[i].WordEnd;
+// The node of `letter` at depth d below node i, whose word begins with path[0 .. d - 2];
+// 0 when there is none. The second and third letters are found by a direct jump.
+int32_t Child(const TlvLexiconData& data, const TlvLexNode* node, int32_t i, int d, const uint8_t* path,
+              uint8_t letter) {
+  if (letter >= 128) return 0;
+  if (d == 2) return data.Child2(path[0], letter);
+  if (d == 3) return data.Child3(path[0], path[1], letter);
+  return node[i + 1].Depth == d ? FindSibling(node, i + 1, d, letter) : 0;
 }
 
 // Letters x of `wanted` for which before + x + after is a word (both in dictionary case).
-TlvLetterMask AllowedLetters(const TlvLexicon& lexicon, std::string_view before, std::string_view after,
-                             const TlvLetterMask& wanted) {
+TlvLetterMask AllowedLetters(const TlvLexiconData& data, const std::array<int32_t, 128>& firstNode,
+                             std::string_view before, std::string_view after, const TlvLetterMask& wanted) {
+  auto isWanted = [&](uint8_t y) { return wanted.Has(y) || ((y & 0x20) && wanted.Has(y & ~0x20)); };
   TlvLetterMask mask;
-  const TlvLexNode* node = lexicon.Nodes();
+  const TlvLexNode* node = data.Nodes();
+  uint8_t word[2 * kBoardSize];
+  const int at = static_cast<int>(before.size());
+  for (int k = 0; k < at; ++k) word[k] = static_cast<uint8_t>(before[k]);
+  // Node i holds the letter y at `at`: does the word go on with `after` and end there?
   auto allow = [&](int32_t i) {
     const uint8_t y = node[i].Letter;
-    if (!wanted.Has(y) && !((y & 0x20) && wanted.Has(y & ~0x20))) return;
-    if (!EndsWith(node, i, after)) return;
+    if (!isWanted(y)) return;
+    word[at] = y;
+    for (size_t k = 0; k < after.size() && i != 0; ++k) {
+      const int d = at + 2 + static_cast<int>(k);
+      word[d - 1] = static_cast<uint8_t>(after[k]);
+      i = Child(data, node, i, d, word, word[d - 1]);
+    }
+    if (i == 0 || !node[i].WordEnd) return;
     mask.Set(y);
     if (y & 0x20) mask.Set(y & ~0x20);  // an upper-case node letter is looked up in lower case
   };
   if (before.empty()) {
-    for (char first : lexicon.FirstLetters()) {
-      const uint8_t y = static_cast<uint8_t>(first);
-      if (wanted.Has(y) || ((y & 0x20) && wanted.Has(y & ~0x20))) allow(lexicon.FirstNodeOf(y));
-    }
+    for (const char first : data.FirstLetters)
+      if (isWanted(static_cast<uint8_t>(first))) allow(firstNode[static_cast<uint8_t>(first)]);
     return mask;
   }
-  if (!lexicon.HasFirstLetter(static_cast<uint8_t>(before[0]))) return mask;
-  int32_t i = lexicon.FirstNodeOf(static_cast<uint8_t>(before[0]));
-  for (size_t k = 1; k < before.size(); ++k) {
-    const int d = static_cast<int>(k) + 1;
-    if (node[i + 1].Depth != d) return mask;
-    i = FindSibling(node, i + 1, d, static_cast<uint8_t>(before[k]));
-    if (i == 0) return mask;
-  }
-  const int d = static_cast<int>(before.size()) + 1;
-  if (node[i + 1].Depth != d) return mask;
+  if (word[0] >= 128 || !firstNode[word[0]]) return mask;
+  int32_t i = firstNode[word[0]];
+  for (int k = 1; k < at && i != 0; ++k) i = Child(data, node, i, k + 1, word, word[k]);
+  const int d = at + 1;
+  if (i == 0 || node[i + 1].Depth != d) return mask;
   for (int32_t j = i + 1; j != 0 && node[j].Depth == d; j = node[j].Next) allow(j);
   return mask;
 }
@@ -77,6 +80,7 @@ bool IsBoardLetter(const TlvBasicBoard& board, int row, int col) {
 
 void TlvSearchContext::PrepareCross(TlvVexletEngine& engine) {
   const TlvBasicBoard& board = *engine.Board;
+  const TlvLexiconData* data = engine.Lexicon.SharedData().get();
   // The letter and word factors only change with the layout.
   char premium[kBoardSquares];
   for (int r = 0; r < kBoardSize; ++r)
@@ -147,8 +151,9 @@ void TlvSearchContext::PrepareCross(TlvVexletEngine& engine) {
         cross.Start = dir == 0 ? br + 1 : bc + 1;
         for (int side = 0; side < 2; ++side)
           for (int k = 0; k < length[side]; ++k) text[side][k] = static_cast<char>(LowerLetter(text[side][k]));
-        cross.Allowed = AllowedLetters(engine.Lexicon, std::string_view(text[0], length[0]),
-                                       std::string_view(text[1], length[1]), Placeable);
+        cross.Allowed = data ? AllowedLetters(*data, FirstNode, std::string_view(text[0], length[0]),
+                                              std::string_view(text[1], length[1]), Placeable)
+                             : TlvLetterMask{};
       }
     }
 }
