@@ -7,6 +7,7 @@
 
 #include "engine/lvLanguageManager.h"
 #include "engine/lvSearchContext.h"
+#include "engine/lvSearchPending.h"
 #include "engine/lvVexletEngine.h"
 
 namespace glyphora {
@@ -24,6 +25,7 @@ class LineWalk {
     Remaining = C.RackLetters;
     Blanks = C.Blanks;
     TileLimit = std::min(C.RackTiles, MaxTiles);
+    Pending.Begin(E.Results);
   }
 
   void FromLetter(int start, int minLength) {
@@ -260,56 +262,78 @@ class LineWalk {
     }
     int32_t score = crossTotal + wordFactor * main;
     if (tiles >= E.AllTilesCount) score += E.AllTilesBonus;
-    if (E.Results.WouldDiscard(Rate(score, length, tiles, crosses, bias, lookout))) {
+    int32_t rating = Rate(score, length, tiles, crosses, bias, lookout);
+    if (Pending.WouldDiscard(rating)) {
       E.Results.CountDiscarded();
       return;
     }
-    // The placement square by square: a blank and a tile of the same letter may trade
-    // squares, and a kept result needs its word and cross words.
+    const uint8_t* word = Word;
     TlvScorePosition pos[kBoardSize];
-    for (int k = 0; k < length; ++k) {
-      TlvScorePosition& q = pos[k];
-      const TlvSquareCross& cell = Cells[Start + k];
-      q.Ch = Word[k];
-      if (q.Ch & 0x80) {
+    uint8_t placed[kBoardSize];
+    if (Mixed != 0) {
+      // A blank and a tile of the same letter may trade squares: score it exactly.
+      for (int k = 0; k < length; ++k) {
+        TlvScorePosition& q = pos[k];
+        const TlvSquareCross& cell = ScoreAt[k + 1];
+        q.Ch = Word[k];
         q.LetterFactor = cell.LetterFactor;
         q.WordFactor = cell.WordFactor;
         q.HasCross = cell.Has;
         q.CrossBase = cell.Base;
-      } else {
         const int sq = Square(k + 1);
         q.OldBlank = (C.Board->GetLetter(sq / kBoardSize, sq % kBoardSize) & 0x20) != 0;
       }
+      const TlvScoreOutcome out = ScorePositions(pos, length, C.Values, E.AllTilesCount, E.AllTilesBonus);
+      score = out.Score;
+      rating = Rate(score, length, tiles, crosses, bias, lookout);
+      if (Pending.WouldDiscard(rating)) {
+        E.Results.CountDiscarded();
+        return;
+      }
+      for (int k = 0; k < length; ++k) placed[k] = pos[k].Ch;
+      word = placed;
     }
-    const TlvScoreOutcome out = ScorePositions(pos, length, C.Values, E.AllTilesCount, E.AllTilesBonus);
-    const int32_t rating = Rate(out.Score, length, out.Tiles, out.Cross, out.Bias, lookout);
-    if (E.Results.WouldDiscard(rating)) {
-      E.Results.CountDiscarded();
-      return;
-    }
+    if (Pending.Full()) Flush();
+    TlvPendingMove& move = Pending.Add(rating);
+    move.Score = score;
+    move.Start = static_cast<uint8_t>(Start);
+    move.Length = static_cast<uint8_t>(length);
+    move.Tiles = static_cast<uint8_t>(tiles);
+    move.AllTiles = tiles >= E.AllTilesCount;
+    std::copy(word, word + length, move.Word);
+  }
+
+ public:
+  // Makes the kept candidates of the line results.
+  void Flush() {
+    Pending.Flush(E.Results, [this](const TlvPendingMove& move) { return MakeResult(move); });
+  }
+
+ private:
+  std::unique_ptr<TlvScanResult> MakeResult(const TlvPendingMove& move) {
     std::unique_ptr<TlvScanResult> result = E.Results.NewResult();
     result->Direction = Direction;
-    result->X = Direction == 0 ? Start - 1 : LineIndex;
-    result->Y = Direction == 0 ? LineIndex : Start - 1;
-    result->Score = out.Score;
-    result->Rating = rating;
-    result->AllTiles = out.AllTiles;
-    result->TilesUsed = out.Tiles;
-    result->Word.resize(length);
-    for (int k = 0; k < length; ++k) {
-      result->Word[k] = static_cast<char>(pos[k].Ch);
-      if (!(pos[k].Ch & 0x80) || !pos[k].HasCross) continue;
-      const int sq = Square(k + 1);
-      const TlvSquareCross& cross = Cells[Start + k];
+    result->X = Direction == 0 ? move.Start - 1 : LineIndex;
+    result->Y = Direction == 0 ? LineIndex : move.Start - 1;
+    result->Score = move.Score;
+    result->Rating = move.Rating;
+    result->AllTiles = move.AllTiles;
+    result->TilesUsed = move.Tiles;
+    result->Word.assign(reinterpret_cast<const char*>(move.Word), move.Length);
+    for (int k = 0; k < move.Length; ++k) {
+      const uint8_t ch = move.Word[k];
+      const TlvSquareCross& cross = Cells[move.Start + k];
+      if (!(ch & 0x80) || !cross.Has) continue;
+      const int along = move.Start - 1 + k;
       TlvWordInfo& info = result->CrossWords.emplace_back();
       info.Word.reserve(cross.Before.size() + 1 + cross.After.size());
-      info.Word.append(cross.Before).push_back(static_cast<char>(pos[k].Ch & 0x5F));
+      info.Word.append(cross.Before).push_back(static_cast<char>(ch & 0x5F));
       info.Word.append(cross.After);
-      info.X = Direction == 0 ? sq % kBoardSize : cross.Start;
-      info.Y = Direction == 0 ? cross.Start : sq / kBoardSize;
+      info.X = Direction == 0 ? along : cross.Start;
+      info.Y = Direction == 0 ? cross.Start : along;
       info.Base = cross.Base;
     }
-    E.Results.AddResult(std::move(result));
+    return result;
   }
 
   TlvVexletEngine& E;
@@ -338,6 +362,7 @@ class LineWalk {
   uint8_t Count[128];
   uint8_t Word[256];
   uint8_t Path[256];  // node letters along the walk
+  TlvPendingMoves Pending;
 };
 
 }  // namespace
@@ -358,6 +383,7 @@ void TlvSearchContext::ScanLine(TlvVexletEngine& engine, int line, uint8_t direc
     else if (alone) walk.FromRackWords(p, minLength);
     else walk.FromPrefixes(p, minLength);
   }
+  walk.Flush();
 }
 
 }  // namespace glyphora
