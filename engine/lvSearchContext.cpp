@@ -172,11 +172,11 @@ void TlvSearchContext::Prepare(TlvVexletEngine& engine) {
   TlvSearchLine::BuildAll(board, fit, static_cast<int>(rack.size()), Lines);
   for (uint8_t dir = 0; dir < 2; ++dir)
     for (int i = 0; i < kBoardSize; ++i) {
-      const TlvSearchLine& line = Lines[dir][i];
+      TlvSearchLine& line = Lines[dir][i];
       if (!line.AnyStart) continue;
-      bool crossed = false;
-      for (int k = 0; k < line.Length; ++k) crossed |= Cross[dir][i * kBoardSize + k].Has;
-      if (!line.HasLetter && !crossed) words = true;
+      line.Crossed = false;
+      for (int k = 0; k < line.Length; ++k) line.Crossed |= Cross[dir][i * kBoardSize + k].Has;
+      if (!line.HasLetter && !line.Crossed) words = true;
       for (int s = 1; s < line.Length; ++s)
         if (!line.FromLetter[s]) depth = std::max<int>(depth, line.MinLength[s] - 1);
     }

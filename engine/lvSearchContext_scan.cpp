@@ -246,7 +246,7 @@ class LineWalk {
         crossTotal += cell.WordFactor * (cell.Base + v * cell.LetterFactor);
         crosses += 1;
       }
-      lookout = (lookout == 5 || cell.Lookout == 5) ? 5 : std::min<int32_t>(lookout, cell.Lookout);
+      if (Strategy) lookout = (lookout == 5 || cell.Lookout == 5) ? 5 : std::min<int32_t>(lookout, cell.Lookout);
     }
     if (Mixed != 0) {
       // Where blanks may trade squares with tiles, the score lies below the one the
@@ -268,9 +268,9 @@ class LineWalk {
       return;
     }
     const uint8_t* word = Word;
-    TlvScorePosition pos[kBoardSize];
     uint8_t placed[kBoardSize];
     if (Mixed != 0) {
+      TlvScorePosition pos[kBoardSize];
       // A blank and a tile of the same letter may trade squares: score it exactly.
       for (int k = 0; k < length; ++k) {
         TlvScorePosition& q = pos[k];
@@ -373,9 +373,7 @@ void TlvSearchContext::ScanLine(TlvVexletEngine& engine, int line, uint8_t direc
   if (!cells.AnyStart) return;
   if (engine.UseStrategy) PrepareLookout();
   LineWalk walk(engine, *this, line, direction);
-  bool crossed = false;
-  for (int k = 0; k < cells.Length; ++k) crossed |= Cross[direction][line * kBoardSize + k].Has;
-  const bool alone = !cells.HasLetter && !crossed && RackWordsReady;
+  const bool alone = !cells.HasLetter && !cells.Crossed && RackWordsReady;
   for (int p = 1; p <= cells.Length - 1; ++p) {
     const int minLength = cells.MinLength[p];
     if (minLength == 0) continue;

@@ -37,6 +37,7 @@ struct TlvSearchLine {
   bool FromLetter[kBoardSize + 1] = {};
   bool AnyStart = false;
   bool HasLetter = false;
+  bool Crossed = false;  // a cell of it has a cross word (set with the cross-word tables)
   uint32_t OpenBits = 0;  // bit k set when cell k (1..Length + 1) is open: a word may end before it
 
  private:
