@@ -67,7 +67,7 @@ class PrefixWalk {
     if (!children && !word) return;
     std::vector<TlvRackPrefix>& list = C.Prefixes[d];
     const size_t at = list.size();
-    list.push_back(TlvRackPrefix{i, {}, {}});
+    list.push_back(TlvRackPrefix{i, {}, Node[i].Longest, {}});
     std::copy(Path, Path + d, list[at].Letters);
     if (word) C.RackWords.push_back(TlvRackWord{static_cast<uint8_t>(d), static_cast<int32_t>(at)});
     TlvLetterMask next;

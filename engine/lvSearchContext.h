@@ -66,6 +66,7 @@ struct TlvSquareCross {
 struct TlvRackPrefix {
   int32_t Node;
   uint8_t Letters[7];
+  uint8_t Longest;         // the node's: the longest word through it
   TlvLetterMask Children;  // letters that can follow
 };
 

@@ -52,8 +52,7 @@ class LineWalk {
     if (cell != TlvSearchLine::kEmpty) next.Set(cell & 0x7F);
     else next = C.Placeable & Cells[contact].Allowed;
     for (const TlvRackPrefix& prefix : C.Prefixes[depth]) {
-      if (!(prefix.Children & next).Any() || Node[prefix.Node].Longest < Reach) continue;
-      if (Node[prefix.Node + 1].Depth != minLength) continue;
+      if (!(prefix.Children & next).Any() || prefix.Longest < Reach) continue;
       bool blank[8];
       LayPrefix(prefix.Letters, depth, blank);
       Run(prefix.Node + 1, minLength);
