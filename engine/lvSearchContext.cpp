@@ -174,8 +174,7 @@ void TlvSearchContext::Prepare(TlvVexletEngine& engine) {
     for (int i = 0; i < kBoardSize; ++i) {
       TlvSearchLine& line = Lines[dir][i];
       if (!line.AnyStart) continue;
-      line.Crossed = false;
-      for (int k = 0; k < line.Length; ++k) line.Crossed |= Cross[dir][i * kBoardSize + k].Has;
+      line.Crossed = CrossedLines[dir] >> i & 1;
       if (!line.HasLetter && !line.Crossed) words = true;
       for (int s = 1; s < line.Length; ++s)
         if (!line.FromLetter[s]) depth = std::max<int>(depth, line.MinLength[s] - 1);

@@ -97,6 +97,7 @@ struct TlvSearchContext {
   char Premiums[kBoardSquares] = {};
   bool FactorsReady = false;
   std::vector<uint16_t> Crossed;
+  uint32_t CrossedLines[2] = {};  // bit i: line i of the direction has a square with a cross word
   void PrepareLookout();
   std::array<uint8_t, 128> RackCount{};  // real tiles by letter code
   TlvLetterMask RackLetters;              // letters with a real tile

@@ -105,6 +105,7 @@ void TlvSearchContext::PrepareCross(TlvVexletEngine& engine) {
     cross.Allowed = TlvLetterMask::All();
   }
   Crossed.clear();
+  CrossedLines[0] = CrossedLines[1] = 0;
 
   // The board with a border of empty squares: letters, and which of them count in words.
   uint8_t letter[kBoardSize + 2][kBoardSize + 2] = {};
@@ -128,6 +129,7 @@ void TlvSearchContext::PrepareCross(TlvVexletEngine& engine) {
         if (!inWord[r + 1 - dr][c + 1 - dc] && !inWord[r + 1 + dr][c + 1 + dc]) continue;
         const int at = dir == 0 ? r * kBoardSize + c : c * kBoardSize + r;
         TlvSquareCross& cross = Cross[dir][at];
+        CrossedLines[dir] |= 1u << (dir == 0 ? r : c);
         Crossed.push_back(static_cast<uint16_t>(dir << 8 | at));
         char text[2][kBoardSize];
         int length[2] = {0, 0};
