@@ -17,7 +17,7 @@ namespace {
 class LineWalk {
  public:
   LineWalk(TlvVexletEngine& engine, TlvSearchContext& context, int line, uint8_t direction)
-      : E(engine), C(context), L(context.Lines[direction][line]), Cells(&context.Cross[direction][line * kBoardSize] - 1),
+      : E(engine), C(context), L(context.Lines[direction][line]), Cells(&context.Cross[direction][line * kBoardSize]),
         Node(engine.Lexicon.Nodes()),
         Data(engine.Lexicon.SharedData().get()), LineIndex(line), Direction(direction),
         MaxTiles(engine.GameLine.MaxTiles), MaxLength(engine.GameLine.MaxLength), Strategy(engine.UseStrategy) {
@@ -50,7 +50,7 @@ class LineWalk {
     if (cell == TlvSearchLine::kNoGo) return;
     TlvLetterMask next;
     if (cell != TlvSearchLine::kEmpty) next.Set(cell & 0x7F);
-    else next = C.Placeable & Cells[contact].Allowed;
+    else next = C.Placeable & Cell(contact).Allowed;
     for (const TlvRackPrefix& prefix : C.Prefixes[depth]) {
       if (!(prefix.Children & next).Any() || prefix.Longest < Reach) continue;
       bool blank[8];
@@ -76,6 +76,7 @@ class LineWalk {
   }
 
  private:
+  const TlvSquareCross& Cell(int cell) const { return Cells[cell - 1]; }  // 1-based
   int SquareOf(int cell) const {
     return Direction == 0 ? LineIndex * kBoardSize + cell - 1 : (cell - 1) * kBoardSize + LineIndex;
   }
@@ -90,7 +91,7 @@ class LineWalk {
     Mixed = 0;
     Limit = std::min(L.Length - start + 1, MaxLength);
     CellAt = &L.Cell[start - 1];
-    ScoreAt = &Cells[start - 1];
+    ScoreAt = &Cells[start - 1];  // the start's cell
     // Bit n: the cell after a word of n letters is open; n from minLength to Limit.
     Ends = Limit < minLength ? 0 : (L.OpenBits >> start) & ((2u << Limit) - 1) & ~((1u << minLength) - 1);
     if (Ends == 0) return false;
@@ -100,7 +101,7 @@ class LineWalk {
 
   void FromEmpty(int start, int minLength) {
     if (!Begin(start, minLength)) return;
-    const TlvSquareCross& cell = Cells[start];
+    const TlvSquareCross& cell = Cell(start);
     for (const TlvSearchContext::FirstTile& first : C.FirstTiles) {
       const uint8_t letter = first.Letter;
       if (!C.Placeable.Has(letter) || !cell.Allowed.Has(letter) || Used >= TileLimit) continue;
@@ -167,7 +168,7 @@ class LineWalk {
     // An empty cell takes a rack tile: none left, or none the cross word allows, ends
     // the walk here; siblings past the highest usable letter are skipped.
     if (Used >= TileLimit) return;
-    const TlvLetterMask usable = Blanks == 0 ? Remaining & ScoreAt[d].Allowed : ScoreAt[d].Allowed;
+    const TlvLetterMask usable = Blanks == 0 ? Remaining & ScoreAt[d - 1].Allowed : ScoreAt[d - 1].Allowed;
     const int highest = usable.Highest();
     if (highest < 0) return;
     if (d <= 3 && usable.AtMost(8)) {
@@ -229,7 +230,7 @@ class LineWalk {
     // squares with a tile of its letter they give the score at once.
     int32_t main = 0, wordFactor = 1, crossTotal = 0, bias = 0, lookout = 0, tiles = 0, crosses = 0;
     for (int k = 0; k < length; ++k) {
-      const TlvSquareCross& cell = Cells[Start + k];
+      const TlvSquareCross& cell = ScoreAt[k];
       const uint8_t ch = Word[k];
       if (!(ch & 0x80)) {
         main += cell.OldValue;
@@ -253,7 +254,7 @@ class LineWalk {
       for (int k = 0; k < length; ++k) {
         const uint8_t ch = Word[k];
         if ((ch & 0xA0) != 0xA0) continue;
-        const TlvSquareCross& cell = ScoreAt[k + 1];
+        const TlvSquareCross& cell = ScoreAt[k];
         const int32_t gain = std::max(0, C.Values.Value[ch & 0x5F] - C.Values.Value['?']) * cell.LetterFactor;
         main += gain;
         if (cell.Has) crossTotal += cell.WordFactor * gain;
@@ -273,7 +274,7 @@ class LineWalk {
       // A blank and a tile of the same letter may trade squares: score it exactly.
       for (int k = 0; k < length; ++k) {
         TlvScorePosition& q = pos[k];
-        const TlvSquareCross& cell = ScoreAt[k + 1];
+        const TlvSquareCross& cell = ScoreAt[k];
         q.Ch = Word[k];
         q.LetterFactor = cell.LetterFactor;
         q.WordFactor = cell.WordFactor;
@@ -321,7 +322,7 @@ class LineWalk {
     result->Word.assign(reinterpret_cast<const char*>(move.Word), move.Length);
     for (int k = 0; k < move.Length; ++k) {
       const uint8_t ch = move.Word[k];
-      const TlvSquareCross& cross = Cells[move.Start + k];
+      const TlvSquareCross& cross = Cell(move.Start + k);
       if (!(ch & 0x80) || !cross.Has) continue;
       const int along = move.Start - 1 + k;
       TlvWordInfo& info = result->CrossWords.emplace_back();
@@ -338,7 +339,7 @@ class LineWalk {
   TlvVexletEngine& E;
   TlvSearchContext& C;
   const TlvSearchLine& L;
-  const TlvSquareCross* Cells;  // 1-based: Cells[k] is cell k of the line
+  const TlvSquareCross* Cells;  // the line's cells, the first at 0
   const TlvLexNode* Node;
   const TlvLexiconData* Data;
   const int LineIndex;
@@ -352,7 +353,7 @@ class LineWalk {
   uint32_t Ends = 0;  // the lengths it may end at, as bits
   int Limit = 0;      // the longest it may have
   const uint8_t* CellAt = nullptr;         // CellAt[d]: the cell of depth d
-  const TlvSquareCross* ScoreAt = nullptr;  // ScoreAt[d]: its scores
+  const TlvSquareCross* ScoreAt = nullptr;  // ScoreAt[d - 1]: its scores
   int Used = 0;
   int Mixed = 0;  // blanks on the path laid for a letter a rack tile also stands for
   int Blanks = 0;
