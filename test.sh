@@ -10,9 +10,11 @@ scripts/install-deps.sh
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$jobs"
-# Tests that open a window find a display through xvfb-run when there is none.
+# Tests that open a window find a display through xvfb-run when there is none. The
+# server must not reset each time its last client leaves: a test connecting just then
+# would be refused.
 if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
-  xvfb-run -a -s "-screen 0 1920x1080x24" ctest --test-dir build --output-on-failure -j"$jobs"
+  xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" ctest --test-dir build --output-on-failure -j"$jobs"
 else
   ctest --test-dir build --output-on-failure -j"$jobs"
 fi

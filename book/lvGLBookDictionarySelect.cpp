@@ -71,7 +71,7 @@ TlvGLBookDictionarySelect::TlvGLBookDictionarySelect(TlvGLBookEnvironment& env) 
 }
 
 void TlvGLBookDictionarySelect::ScanLexicons(const std::function<void(const std::string&)>& tell) {
-  TlvLexiconShelf shelf = ReadLexiconShelf(Env.DataRoot / "Lexicons", Env.Language.InstalledLanguage);
+  TlvLexiconShelf shelf = ReadLexiconShelf(Env.Folders.Both("Lexicons"), Env.Language.InstalledLanguage);
   for (const std::string& problem : shelf.Problems)
     if (tell) tell(problem);
   Entries = std::move(shelf.Entries);

@@ -1,5 +1,8 @@
 #include "book/lvGLBookDictionaryStatistics.h"
 
+#include <filesystem>
+#include <iostream>
+
 #include "book/lvBookWordGroups.h"
 #include "book/lvGLBookTurnPage.h"
 #include "engine/lvLanguageManager.h"
@@ -199,6 +202,22 @@ std::string TlvGLBookDictionaryStatistics::WordCode() const {
   return Env.Language.EncodeWord(Env.Language.Utf8ToDisplay(WordEdit->Text));
 }
 
+// A dictionary shipped in a folder the person cannot write is edited as their own copy in
+// their data folder; the shipped one stays as it was.
+bool TlvGLBookDictionaryStatistics::OwnCopy(TlvLexicon& lexicon) {
+  if (!Env.Folders.Separate() || lexicon.LexFileName().empty()) return true;
+  const std::filesystem::path file = lexicon.LexFileName();
+  std::string why;
+  const std::filesystem::path own = MakeOwnCopy(Env.Folders, file, std::filesystem::path("Lexicons") / file.filename(), why);
+  if (own.empty()) {
+    lexicon.LastEditError = why;
+    std::cerr << "Glyphora3D: " << why << "\n";
+    return false;
+  }
+  if (own != file) lexicon.SetLexFileName(own.string());
+  return true;
+}
+
 void TlvGLBookDictionaryStatistics::Edit(bool add) {
   const std::string text = WordEdit->Text;
   const int letters = WordEdit->Length();
@@ -210,6 +229,10 @@ void TlvGLBookDictionaryStatistics::Edit(bool add) {
   }
   TlvLexicon* lexicon = Groups.Lexicon();
   if (!lexicon) return;
+  if (!OwnCopy(*lexicon)) {
+    ShowMessage(text + " - " + Env.Text(171), kRed);
+    return;
+  }
   const bool done = add ? lexicon->AddWord(code) : lexicon->DeleteWord(code);
   if (done) {
     ShowMessage(text + " - " + Env.Text(add ? 24 : 26), kBlack);

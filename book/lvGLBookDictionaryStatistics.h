@@ -72,6 +72,7 @@ class TlvGLBookDictionaryStatistics : public TlvGLBookPage {
  private:
   void ShowKeyMap(bool show);
   void Edit(bool add);
+  bool OwnCopy(TlvLexicon& lexicon);
   TlvBookWordGroups& Groups;
 };
 

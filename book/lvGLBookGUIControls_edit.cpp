@@ -97,53 +97,15 @@ void TlvGLBookEdit::EditKey(int& key, unsigned shift) {
       return;
     }
   }
-  const int length = Length();
-  auto erase = [&](int at) {
-    std::u32string chars = Utf8ToU32(Text);
-    chars.erase(static_cast<size_t>(at), 1);
-    Text = U32ToUtf8(chars);
-  };
-  switch (key) {
-    case vk::Home:
-      CursorPos = 0;
-      Paint();
-      break;
-    case vk::End:
-      CursorPos = length;
-      Paint();
-      break;
-    case vk::Left:
-      if (CursorPos > 0) --CursorPos;
-      Paint();
-      break;
-    case vk::Right:
-      if (CursorPos < length) ++CursorPos;
-      Paint();
-      break;
-    case vk::Delete:
-      if (CursorPos < length) {
-        erase(CursorPos);
-        Paint();
-        if (OnChange) OnChange(*this);
-      }
-      break;
-    case vk::Back:
-      if (CursorPos > 0) {
-        erase(CursorPos - 1);
-        --CursorPos;
-        Paint();
-        if (OnChange) OnChange(*this);
-      }
-      break;
-    case vk::Return:
-      CursorPos = -1;
-      Editing = false;
-      Paint();
-      if (OnReturn) OnReturn(*this);
-      if (OnExit) OnExit(*this);
-      break;
-    default:
-      break;
+  if (key == vk::Return) {
+    CursorPos = -1;
+    Editing = false;
+    Paint();
+    if (OnReturn) OnReturn(*this);
+    if (OnExit) OnExit(*this);
+  } else if (const TlvCaretKey done = CaretKey(key, Text, CursorPos); done != TlvCaretKey::Other) {
+    Paint();
+    if (done == TlvCaretKey::Changed && OnChange) OnChange(*this);
   }
   if (!(key >= vk::F(1) && key <= vk::F(8))) key = 0;
 }

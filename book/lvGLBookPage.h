@@ -14,10 +14,12 @@
 // A right click closes the book; the wheel towards the reader turns forwards.
 
 #include <filesystem>
+#include <vector>
 #include <functional>
 #include <string>
 
 #include "book/lvGLBookGUIControls.h"
+#include "platform/lvDataFolders.h"
 
 namespace glyphora {
 
@@ -30,7 +32,9 @@ struct TlvGLBookEnvironment {
   TlvGLBookFontUtils& Fonts;
   const TlvLanguageManager& Language;
   const TlvSettingsLocation& Settings;
-  std::filesystem::path DataRoot;  // Lexicons/ lies here
+  // Lexicons/ lies beside the program, and in the person's own data folder when the
+  // program's cannot be written.
+  TlvDataFolders Folders;
 
   std::string Text(int n) const;  // interface text n, UTF-8
 };

@@ -58,7 +58,8 @@ class TlvGLBookTurnPage {
   // Inside the front (left) or back (right) cover's frame at the page's corner.
   void DrawLeftPage() const;
   void DrawRightPage() const;
-  // Advances the leaf and draws it about the spine line (in the book's frame).
+  // Draws the leaf about the spine line (in the book's frame) at the angle AdvanceLeaf
+  // gave it this frame; it does not move it (a turn is 36 frames, one step a frame).
   void DrawLeaf();
 
   std::array<TlvBitmap, 4> Pictures;

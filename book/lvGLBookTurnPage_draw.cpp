@@ -66,7 +66,7 @@ void TlvGLBookTurnPage::DrawRightPage() const {
 }
 
 void TlvGLBookTurnPage::DrawLeaf() {
-  if (!AdvanceLeaf() || !LeftList) return;
+  if (!Turning || !LeftList) return;
   glPushMatrix();
   glTranslatef(LeafPivotX, 0, 0);
   // Turned as the covers are: at +90 the leaf's left face lies on the left page (the

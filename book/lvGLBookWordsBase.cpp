@@ -27,6 +27,14 @@ TlvGLBookLabel& AddTab(TlvGLBookPage& page, TlvGLBookFontUtils& fonts, int left,
   return tab;
 }
 
+// A word as printed: in Greek a small sigma that ends the word takes its final form (the
+// tiles and the dictionary have one sigma).
+std::string Printed(const TlvLanguageManager& language, std::string utf8) {
+  if (language.Edition == 13 && utf8.size() >= 2 && utf8.compare(utf8.size() - 2, 2, "\xCF\x83") == 0)
+    utf8.replace(utf8.size() - 2, 2, "\xCF\x82");
+  return utf8;
+}
+
 }  // namespace
 
 TGLBookWordsBase::TGLBookWordsBase(TlvGLBookEnvironment& env, TlvBookWordGroups& groups)
@@ -85,6 +93,8 @@ void TGLBookWordsBase::RenderSpread() {
   }
   const int32_t size = GroupSize(Group);
   const std::vector<std::string> words = GroupWords(Group, WordsPerPage * PageIndex, 2 * WordsPerPage);
+  DrawnMark.clear();
+  DrawnMarkRed = false;
   DrawPage(*this, PageIndex, words);
   DrawPage(*SecondPage, PageIndex + 1, words);
   AtLastPage = (PageIndex + 2) * WordsPerPage >= size;
@@ -107,7 +117,7 @@ void TGLBookWordsBase::DrawPage(TlvGLBookPage& page, int index, const std::vecto
     const size_t last = std::min(words.size(), first + WordsPerPage) - 1;
     const TlvBookFont head{"Arial", -11, fsBold};
     auto shown = [&](const std::string& w) {
-      return Env.Language.DisplayToUtf8(Env.Language.DecodeWord(w, false));
+      return Printed(Env.Language, Env.Language.DisplayToUtf8(Env.Language.DecodeWord(w, false)));
     };
     Fonts.DrawInBox(bitmap, head, {margin, 5, 100, 13}, Fonts.FitWithEllipsis(head, shown(words[first]), 100), 0, kBlack);
     Fonts.DrawInBox(bitmap, head, {right ? 136 : 155, 5, 100, 13}, Fonts.FitWithEllipsis(head, shown(words[last]), 100),
@@ -131,11 +141,14 @@ void TGLBookWordsBase::DrawWord(TlvBitmap& page, int x, int y, const std::string
   if (marked) {
     font.Style = fsBold | fsUnderline;
     colour = MarkOnce ? TlvColor{192, 0, 0} : TlvColor{0, 128, 0};
+    DrawnMark = Printed(language, language.DisplayToUtf8(language.DecodeWord(word, false)));
+    DrawnMarkRed = MarkOnce;
   }
   const std::string display = language.DecodeWord(word, Bracketed());
   const int top = y + (13 - Fonts.TextHeight(font)) / 2;
   if (display.find('(') == std::string::npos) {
-    Fonts.DrawText(page, font, x, top, Fonts.FitWithEllipsis(font, language.DisplayToUtf8(display), ColumnWidth - 2),
+    Fonts.DrawText(page, font, x, top,
+                   Fonts.FitWithEllipsis(font, Printed(language, language.DisplayToUtf8(display)), ColumnWidth - 2),
                    colour);
     return;
   }

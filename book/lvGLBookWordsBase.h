@@ -57,6 +57,10 @@ class TGLBookWordsBase : public TlvGLBookPage {
   bool AtLastGroup = false;
   std::string MarkedWord;  // letter codes
   bool MarkOnce = false;
+  // The word drawn marked on the spread shown (UTF-8), and whether in red (the nearest
+  // word, shown once); "" when the spread shows no marked word.
+  std::string DrawnMark;
+  bool DrawnMarkRed = false;
   // A jump asks the book to turn the leaf (direction 1 back, 2 forwards), or only to
   // show the pointer again when there is nowhere to jump.
   std::function<void(int direction)> OnTurn;

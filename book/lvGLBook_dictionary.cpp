@@ -83,7 +83,7 @@ void TGLBook::LoadSelected() {
     DictionaryApplied();
     return;
   }
-  throw std::runtime_error("No dictionary in " + (Env.DataRoot / "Lexicons").string() + " loads: " + firstProblem);
+  throw std::runtime_error("No dictionary in " + (Env.Folders.Program / "Lexicons").string() + " loads: " + firstProblem);
 }
 
 // The engine holds the selected dictionary: every page takes it.
@@ -113,6 +113,9 @@ void TGLBook::DictionaryApplied() {
 // reloaded; the counts, the word lists and the selection page follow it.
 void TGLBook::WordsChanged() {
   if (LoadedEntry < 0) return;
+  // The first edit of a shipped dictionary moved it to the person's own copy.
+  if (Host.Engine && !Host.Engine->Lexicon.LexFileName().empty())
+    DictionarySelect->Entries[LoadedEntry].FileName = Host.Engine->Lexicon.LexFileName();
   DictionaryApplied();
 }
 

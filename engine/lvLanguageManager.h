@@ -20,17 +20,12 @@
 #include <string_view>
 
 #include "engine/lvTileDefinitions.h"
+#include "lexicon/lvLetterCodes.h"
 #include "lexicon/lvLexicon.h"
 #include "platform/lvCodePage.h"
 
 namespace glyphora {
 
-// Letter-code helpers.
-uint8_t UpCaseLetter(uint8_t c);   // c & 0xDF when c > 64 or 42 <= c <= 57
-uint8_t LowCaseLetter(uint8_t c);  // c | 0x20 when c > 64 or 10 <= c <= 25
-std::string UpperWord(std::string_view w);  // clears 0x20 of every byte
-std::string LowerWord(std::string_view w);  // sets 0x20 of every byte (space ? # * unchanged)
-std::string StripMarks(std::string_view w); // clears 0x80 of every byte
 
 // Where the language manager learns about its surroundings. The shell fills it from
 // the settings and the keyboard layout; tools and tests fill it by hand.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <set>
 
 #include "engine/lvLanguageManager.h"
 #include "game/lvLexiconCatalogue.h"
@@ -93,12 +94,22 @@ bool ShelfBefore(const TlvLexiconFileInfo& a, const TlvLexiconFileInfo& b, int i
 }
 
 TlvLexiconShelf ReadLexiconShelf(const std::filesystem::path& folder, int interfaceLanguage) {
+  return ReadLexiconShelf(std::vector<std::filesystem::path>{folder}, interfaceLanguage);
+}
+
+TlvLexiconShelf ReadLexiconShelf(const std::vector<std::filesystem::path>& folders, int interfaceLanguage) {
   TlvLexiconShelf shelf;
   std::vector<std::filesystem::path> files;
-  std::error_code error;
-  for (const auto& item : std::filesystem::directory_iterator(folder, error))
-    if (item.path().extension() == ".lex") files.push_back(item.path());
-  std::sort(files.begin(), files.end());
+  std::set<std::filesystem::path> names;
+  for (const std::filesystem::path& folder : folders) {
+    std::vector<std::filesystem::path> own;
+    std::error_code error;
+    for (const auto& item : std::filesystem::directory_iterator(folder, error))
+      if (item.path().extension() == ".lex" && !names.count(item.path().filename())) own.push_back(item.path());
+    std::sort(own.begin(), own.end());
+    for (const std::filesystem::path& file : own) names.insert(file.filename());
+    files.insert(files.end(), own.begin(), own.end());
+  }
   for (const std::filesystem::path& file : files) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
@@ -123,7 +134,7 @@ TlvLexiconShelf ReadLexiconShelf(const std::filesystem::path& folder, int interf
                    });
   if (shelf.Entries.size() > TlvLexiconShelf::kMaxEntries) {
     shelf.LeftOut = shelf.Entries.size() - TlvLexiconShelf::kMaxEntries;
-    shelf.Problems.push_back(std::to_string(shelf.LeftOut) + " more dictionaries in " + folder.string() +
+    shelf.Problems.push_back(std::to_string(shelf.LeftOut) + " more dictionaries in " + (folders.empty() ? std::string("Lexicons") : folders.front().string()) +
                              " are not listed: the book lists " + std::to_string(TlvLexiconShelf::kMaxEntries));
     shelf.Entries.resize(TlvLexiconShelf::kMaxEntries);
   }

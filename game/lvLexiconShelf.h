@@ -56,5 +56,8 @@ struct TlvLexiconShelf {
 // "WordCount:" header with its title and description) are left out and named in
 // Problems; the first kMaxEntries of the rest in the book's order are kept.
 TlvLexiconShelf ReadLexiconShelf(const std::filesystem::path& folder, int interfaceLanguage);
+// The same over several folders: a file of an earlier folder hides one of the same name
+// in a later folder (a person's copy of a dictionary hides the one shipped).
+TlvLexiconShelf ReadLexiconShelf(const std::vector<std::filesystem::path>& folders, int interfaceLanguage);
 
 }  // namespace glyphora

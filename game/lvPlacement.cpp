@@ -1,6 +1,6 @@
 #include "game/lvPlacement.h"
 
-#include "engine/lvLanguageManager.h"
+#include "lexicon/lvLetterCodes.h"
 
 namespace glyphora {
 

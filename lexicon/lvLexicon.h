@@ -19,6 +19,7 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -163,6 +164,9 @@ class TlvLexicon {
   // Why the last edit could not write the file ("Cannot make the backup EN.bak:
   // Permission denied"); empty when it wrote it.
   std::string LastEditError;
+  // (tests) Called between the steps of an edit and the pieces of the new file, so that
+  // a test can stop the program at any of them (--edit-pace).
+  std::function<void()> BetweenEditSteps;
 
   // Statistics, filled by CalcStatistics.
   void CalcStatistics();

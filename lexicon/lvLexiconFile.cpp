@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -253,7 +254,8 @@ std::string BuildLexiconImage(std::string_view title, std::string_view descripti
   return image;
 }
 
-void WriteFileAtomically(const std::string& path, const std::string& tempPath, std::string_view image) {
+void WriteFileAtomically(const std::string& path, const std::string& tempPath, std::string_view image,
+                         const std::function<void()>& betweenPieces) {
   auto fail = [&](const std::string& what) {
     const std::string reason = std::strerror(errno);
     ::unlink(tempPath.c_str());
@@ -268,8 +270,10 @@ void WriteFileAtomically(const std::string& path, const std::string& tempPath, s
     fail("Cannot set the permissions of " + tempPath);
   }
   size_t done = 0;
+  const size_t piece = betweenPieces ? image.size() / 16 + 1 : image.size();
   while (done < image.size()) {
-    const ssize_t n = ::write(fd, image.data() + done, image.size() - done);
+    if (betweenPieces && done > 0) betweenPieces();
+    const ssize_t n = ::write(fd, image.data() + done, std::min(piece, image.size() - done));
     if (n < 0) {
       if (errno == EINTR) continue;
       ::close(fd);
@@ -282,6 +286,7 @@ void WriteFileAtomically(const std::string& path, const std::string& tempPath, s
     fail("Cannot flush " + tempPath);
   }
   if (::close(fd) != 0) fail("Cannot close " + tempPath);
+  if (betweenPieces) betweenPieces();
   if (::rename(tempPath.c_str(), path.c_str()) != 0) fail("Cannot rename " + tempPath + " to " + path);
   const std::string dir = std::filesystem::path(path).parent_path().string();
   const int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

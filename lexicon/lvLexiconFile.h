@@ -1,6 +1,7 @@
 #pragma once
 // Reading and writing the ".lex" format (see lvLexicon.h for the layout).
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,7 +33,9 @@ std::string BuildLexiconImage(std::string_view title, std::string_view descripti
 // Writes a file so that at every instant `path` holds either its old or its new
 // complete contents: the image goes to `tempPath`, is flushed, then renamed over `path`.
 // Throws std::runtime_error naming the file on failure (the temporary file is removed).
+// With `betweenPieces` (tests) the image is written in 16 pieces, with a call between
+// two pieces and before the rename.
 void WriteFileAtomically(const std::string& path, const std::string& tempPath,
-                         std::string_view image);
+                         std::string_view image, const std::function<void()>& betweenPieces = {});
 
 }  // namespace glyphora

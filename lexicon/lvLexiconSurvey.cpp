@@ -76,29 +76,20 @@ void TlvLexiconSurvey::WalkFrom(const TMark& mark, int length, F&& take) const {
 }
 
 std::vector<std::string> TlvLexiconSurvey::LetterWords(uint8_t letter, int32_t first, int32_t count) {
-  std::vector<std::string> words;
-  if (!Data || letter >= LetterMarks.size() || first < 0 || count <= 0) return words;
+  if (!Data || letter >= LetterMarks.size() || first < 0 || count <= 0) return {};
   Finish();
-  const std::vector<TMark>& marks = LetterMarks[letter];
-  const size_t m = static_cast<size_t>(first / kMarkEvery);
-  if (m >= marks.size()) return words;
-  int32_t skip = first % kMarkEvery;
-  WalkFrom(marks[m], 0, [&](const std::string& w) {
-    if (skip > 0) {
-      --skip;
-      return true;
-    }
-    words.push_back(w);
-    return static_cast<int32_t>(words.size()) < count;
-  });
-  return words;
+  return WordsFrom(LetterMarks[letter], 0, first, count);
 }
 
 std::vector<std::string> TlvLexiconSurvey::LengthWords(int length, int32_t first, int32_t count) {
-  std::vector<std::string> words;
-  if (!Data || length < 1 || length >= static_cast<int>(LengthMarks.size()) || first < 0 || count <= 0) return words;
+  if (!Data || length < 1 || length >= static_cast<int>(LengthMarks.size()) || first < 0 || count <= 0) return {};
   Finish();
-  const std::vector<TMark>& marks = LengthMarks[length];
+  return WordsFrom(LengthMarks[length], length, first, count);
+}
+
+std::vector<std::string> TlvLexiconSurvey::WordsFrom(const std::vector<TMark>& marks, int length, int32_t first,
+                                                     int32_t count) const {
+  std::vector<std::string> words;
   const size_t m = static_cast<size_t>(first / kMarkEvery);
   if (m >= marks.size()) return words;
   int32_t skip = first % kMarkEvery;

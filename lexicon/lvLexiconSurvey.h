@@ -61,6 +61,8 @@ class TlvLexiconSurvey {
   // returns false; `length` 0 takes every word of the mark's first letter.
   template <class F>
   void WalkFrom(const TMark& mark, int length, F&& take) const;
+  // `count` words from the `first` of a group, found from its marks (length 0: any).
+  std::vector<std::string> WordsFrom(const std::vector<TMark>& marks, int length, int32_t first, int32_t count) const;
 
   std::shared_ptr<const TlvLexiconData> Data;
   int32_t Position = 1;      // the next node to walk

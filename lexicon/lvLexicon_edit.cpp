@@ -97,12 +97,14 @@ bool TlvLexicon::Rewrite(std::string_view word, bool add) {
     const std::string image = BuildLexiconImage(LexTitle, LexCopyright, words);
     RemoveStale(temp, "temporary file");
     MakeBackup(FileName, backup);
+    if (BetweenEditSteps) BetweenEditSteps();
     try {
-      WriteFileAtomically(FileName, temp, image);
+      WriteFileAtomically(FileName, temp, image, BetweenEditSteps);
     } catch (...) {
       ::unlink(backup.c_str());
       throw;
     }
+    if (BetweenEditSteps) BetweenEditSteps();
     // A backup that cannot be removed means the folder is not ours to change: put the
     // old file back and report failure.
     if (::unlink(backup.c_str()) != 0) {

@@ -5,6 +5,7 @@
 
 #include "notebook/lvGLNBGUIControls.h"
 #include "platform/lvCodePage.h"
+#include "platform/lvEvents.h"
 #include "render/lvGLTextures.h"
 
 namespace glyphora {
@@ -19,6 +20,37 @@ std::string U32ToUtf8(const std::u32string& text) {
   std::string out;
   for (char32_t c : text) AppendUtf8(out, c);
   return out;
+}
+
+TlvCaretKey CaretKey(int key, std::string& text, int& caret) {
+  std::u32string chars = Utf8ToU32(text);
+  const int length = static_cast<int>(chars.size());
+  switch (key) {
+    case vk::Home:
+      caret = 0;
+      return TlvCaretKey::Moved;
+    case vk::End:
+      caret = length;
+      return TlvCaretKey::Moved;
+    case vk::Left:
+      if (caret > 0) --caret;
+      return TlvCaretKey::Moved;
+    case vk::Right:
+      if (caret < length) ++caret;
+      return TlvCaretKey::Moved;
+    case vk::Delete:
+      if (caret >= length) return TlvCaretKey::Other;
+      chars.erase(static_cast<size_t>(caret), 1);
+      text = U32ToUtf8(chars);
+      return TlvCaretKey::Changed;
+    case vk::Back:
+      if (caret <= 0) return TlvCaretKey::Other;
+      chars.erase(static_cast<size_t>(--caret), 1);
+      text = U32ToUtf8(chars);
+      return TlvCaretKey::Changed;
+    default:
+      return TlvCaretKey::Other;
+  }
 }
 
 std::vector<std::string> TlvGLNBFontUtils::FaceFiles(const std::filesystem::path& dataRoot, bool bold) {

@@ -65,4 +65,10 @@ class TlvGLNBFontUtils {
 std::u32string Utf8ToU32(const std::string& text);
 std::string U32ToUtf8(const std::u32string& text);
 
+// The editing keys every text field shares, on a line of UTF-8 text with the caret at a
+// character index: Home, End, Left and Right move the caret, Delete and Backspace take
+// out the character after or before it.
+enum class TlvCaretKey { Other, Moved, Changed };
+TlvCaretKey CaretKey(int key, std::string& text, int& caret);
+
 }  // namespace glyphora

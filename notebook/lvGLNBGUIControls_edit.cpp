@@ -123,7 +123,6 @@ bool TlvGLNBEdit::Insert(char32_t c) {
 
 void TlvGLNBEdit::HandleKeyDown(int& key, unsigned shift) {
   if (!Editing()) return;
-  const int length = static_cast<int>(Utf8ToU32(Text).size());
   if ((shift & ssCtrl) && key == 'V') {
     const std::string pasted = ClipboardText ? ClipboardText() : std::string();
     if (!pasted.empty()) {
@@ -136,49 +135,11 @@ void TlvGLNBEdit::HandleKeyDown(int& key, unsigned shift) {
       Paint();
       if (OnChange) OnChange(*this);
     }
-  } else {
-    switch (key) {
-      case vk::Home:
-        CursorPos = 0;
-        Paint();
-        break;
-      case vk::End:
-        CursorPos = length;
-        Paint();
-        break;
-      case vk::Left:
-        if (CursorPos > 0) --CursorPos;
-        Paint();
-        break;
-      case vk::Right:
-        if (CursorPos < length) ++CursorPos;
-        Paint();
-        break;
-      case vk::Delete:
-        if (CursorPos < length) {
-          std::u32string chars = Utf8ToU32(Text);
-          chars.erase(static_cast<size_t>(CursorPos), 1);
-          Text = U32ToUtf8(chars);
-          Paint();
-          if (OnChange) OnChange(*this);
-        }
-        break;
-      case vk::Back:
-        if (CursorPos > 0) {
-          std::u32string chars = Utf8ToU32(Text);
-          chars.erase(static_cast<size_t>(CursorPos - 1), 1);
-          Text = U32ToUtf8(chars);
-          --CursorPos;
-          Paint();
-          if (OnChange) OnChange(*this);
-        }
-        break;
-      case vk::Return:
-        FinishEdit();
-        break;
-      default:
-        break;
-    }
+  } else if (key == vk::Return) {
+    FinishEdit();
+  } else if (const TlvCaretKey done = CaretKey(key, Text, CursorPos); done != TlvCaretKey::Other) {
+    Paint();
+    if (done == TlvCaretKey::Changed && OnChange) OnChange(*this);
   }
   // While an edit is active only F1 to F8 reach the rest of the program.
   if (!(key >= vk::F(1) && key <= vk::F(8))) key = 0;

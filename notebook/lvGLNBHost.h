@@ -5,10 +5,12 @@
 // so pages read Thread when they update, never when they are made.
 
 #include <filesystem>
+
 #include <functional>
 #include <string>
 
 #include "render/lvGLVector.h"
+#include "platform/lvDataFolders.h"
 
 namespace glyphora {
 
@@ -42,8 +44,8 @@ struct TlvNotebookHost {
   std::function<int(const std::string& title)> DictionaryEdition;
   std::function<std::string()> CurrentDictionaryTitle;
   std::function<std::string(const std::string& title)> SelectDictionaryByTitle;
-  // The folder of the program: "Saved Games" and "Saved Boards" lie in it.
-  std::filesystem::path DataRoot;
+  // Where "Saved Games" and "Saved Boards" are read and written.
+  TlvDataFolders Folders;
   // The original layout back on the board: Default.brd beside the program, else the
   // built-in one.
   std::function<void()> RestoreLayout;

@@ -36,7 +36,7 @@ std::string TlvGLNBSlots::Fill(int text, int slot, const std::string& why) const
 TlvSlotCaption TlvGLNBSlots::ReadSlotCaption(TlvSlotKind kind, int slot) const {
   TlvSlotCaption caption;
   caption.Description = EmptySlotText(kind);
-  const TlvSlotFileRead file = ReadSlotFile(SlotPath(Host.DataRoot, kind, slot));
+  const TlvSlotFileRead file = ReadSlotFile(Host.Folders.Read(SlotPath({}, kind, slot)));
   if (!file.Exists) return caption;
   caption.Exists = true;
   if (kind == TlvSlotKind::Board) {
@@ -51,7 +51,7 @@ TlvSlotCaption TlvGLNBSlots::ReadSlotCaption(TlvSlotKind kind, int slot) const {
 }
 
 std::string TlvGLNBSlots::SaveSlot(TlvSlotKind kind, int slot, const std::string& descriptionUtf8) {
-  const std::filesystem::path file = SlotPath(Host.DataRoot, kind, slot);
+  const std::filesystem::path file = Host.Folders.Write(SlotPath({}, kind, slot));
   const int failed = kind == TlvSlotKind::Game ? kGameNotSaved : kBoardNotSaved;
   if (descriptionUtf8 == EmptySlotText(kind)) {
     const std::string why = DeleteSlotFile(file);
@@ -74,7 +74,7 @@ std::string TlvGLNBSlots::SaveGame(int slot, const std::string& description) {
   if (StoredSeatSettings)
     for (int seat = 1; seat <= 4; ++seat) game.Seats[seat - 1].Settings = StoredSeatSettings(seat);
   const std::string why =
-      WriteSlotFile(SlotPath(Host.DataRoot, TlvSlotKind::Game, slot), WriteSavedGame(game), Host.BetweenSavePieces);
+      WriteSlotFile(Host.Folders.Write(SlotPath({}, TlvSlotKind::Game, slot)), WriteSavedGame(game), Host.BetweenSavePieces);
   return why.empty() ? std::string() : Fill(kGameNotSaved, slot, why);
 }
 
@@ -84,7 +84,7 @@ TlvSlotLoad TlvGLNBSlots::LoadSlot(TlvSlotKind kind, int slot) {
 
 TlvSlotLoad TlvGLNBSlots::LoadGame(int slot) {
   TlvSlotLoad result;
-  const TlvSlotFileRead file = ReadSlotFile(SlotPath(Host.DataRoot, TlvSlotKind::Game, slot));
+  const TlvSlotFileRead file = ReadSlotFile(Host.Folders.Read(SlotPath({}, TlvSlotKind::Game, slot)));
   if (!file.Exists) return result;
   auto refuse = [&](const std::string& why) {
     result.Message = Fill(kGameNotLoaded, slot, why);
@@ -111,7 +111,7 @@ TlvSlotLoad TlvGLNBSlots::LoadGame(int slot) {
 
 TlvSlotLoad TlvGLNBSlots::LoadBoard(int slot) {
   TlvSlotLoad result;
-  const TlvSlotFileRead file = ReadSlotFile(SlotPath(Host.DataRoot, TlvSlotKind::Board, slot));
+  const TlvSlotFileRead file = ReadSlotFile(Host.Folders.Read(SlotPath({}, TlvSlotKind::Board, slot)));
   if (!file.Exists) return result;
   TlvSavedBoardRead read;
   if (file.Problem.empty()) read = ReadSavedBoard(file.Bytes);

@@ -184,16 +184,7 @@ void TGLNotebook::OpenNotebook() {
   OpenPending = false;
   Cursor.SetInputActive(true);
   if (Host.Camera) {
-    const TVector3 eye = Host.Camera->Position;
-    TQuaternion look = TQuaternion::LookAt(eye, Host.Camera->Target);
-    PathPoints[0] = RestPosition;
-    const TVector3 back = look.BackVector();
-    PathPoints[3] = {eye.X - 12 * back.X, eye.Y - 12 * back.Y, eye.Z - 12 * back.Z};
-    const TVector3 third = {(PathPoints[3].X - PathPoints[0].X) / 3, (PathPoints[3].Y - PathPoints[0].Y) / 3,
-                            (PathPoints[3].Z - PathPoints[0].Z) / 3};
-    PathPoints[1] = {PathPoints[0].X + third.X, 10, PathPoints[0].Z + third.Z};
-    PathPoints[2] = {PathPoints[3].X - third.X, PathPoints[3].Y - third.Y, PathPoints[3].Z - third.Z};
-    StartPath(false);
+    TQuaternion look = StartFlightToView(RestPosition, Host.Camera->Position, Host.Camera->Target, 12);
     look.RotateAbout(0, static_cast<float>(-M_PI / 2));
     TVector3 angles;
     look.ToEuler(angles);
@@ -224,10 +215,7 @@ void TGLNotebook::CloseNotebook() {
 
 void TGLNotebook::Arrived() {
   Opening = Closing = false;
-  auto near = [](const TVector3& a, const TVector3& b) {
-    return std::fabs(a.X - b.X) <= 1e-5f && std::fabs(a.Y - b.Y) <= 1e-5f && std::fabs(a.Z - b.Z) <= 1e-5f;
-  };
-  AtRest = near(Position, RestPosition) && near(Rotation, RestRotation);
+  AtRest = IsAt(RestPosition, RestRotation);
   if (Scores) Scores->NotebookAtRest = AtRest;
   if (!AtRest) Cursor.SetActive(true);
 }

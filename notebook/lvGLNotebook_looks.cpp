@@ -30,17 +30,7 @@ void TGLNotebook::BuildLooks(const TlvTextures& textures, Tlv3DObjectLoader& loa
   loader.Clear();
 
   // The body's box, for picking only: top, four sides, bottom.
-  PickList = glGenLists(1);
-  glNewList(PickList, GL_COMPILE);
-  const float x = 2.5f, y = 0.125f, z = 4.0f;
-  const float corners[8][3] = {{-x, -y, -z}, {x, -y, -z}, {x, y, -z}, {-x, y, -z},
-                               {-x, -y, z},  {x, -y, z},  {x, y, z},  {-x, y, z}};
-  const int faces[6][4] = {{3, 7, 6, 2}, {4, 5, 6, 7}, {1, 2, 6, 5}, {0, 1, 2, 3}, {0, 3, 7, 4}, {0, 4, 5, 1}};
-  glBegin(GL_QUADS);
-  for (const auto& f : faces)
-    for (int i : f) glVertex3fv(corners[i]);
-  glEnd();
-  glEndList();
+  PickList = MakePickBoxList(2.5f, 0.125f, 4.0f);
   Cover.BuildList(textures);
 }
 

@@ -21,13 +21,13 @@ inline int F(int n) { return F1 + n - 1; }
 
 struct TlvEvent {
   enum TKind {
-    None, Quit, KeyDown, KeyUp, FocusGained, FocusLost, Minimised, Restored, Resized, Exposed,
+    None, Quit, KeyDown, KeyUp, FocusGained, FocusLost, Minimised, Restored, Resized, Exposed, Moved,
     MouseDown, MouseUp, MouseMove, MouseWheel, TextInput, User
   };
   TKind Kind = None;
   int Key = 0;          // virtual key (KeyDown, KeyUp); mouse button 1..3
   unsigned Shift = 0;   // TlvShiftState bits
-  int X = 0, Y = 0;     // mouse position in the window; wheel steps in Y
+  int X = 0, Y = 0;     // mouse position in the window; wheel steps in Y; Moved: the window's position
   int DX = 0, DY = 0;   // MouseMove: the step since the last one (relative mode too)
   std::string Text;     // TextInput: the typed text, UTF-8
   int Code = 0;         // User: the posted code

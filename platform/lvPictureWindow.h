@@ -21,6 +21,7 @@ class TlvPictureWindow {
 
   bool Exists() const { return Window != nullptr; }
   uint32_t Id() const;
+  SDL_Window* Handle() const { return Window; }
   // Paints the picture (the window's size) and shows the window.
   void Paint(const TlvBitmap& picture);
   void Move(int x, int y);

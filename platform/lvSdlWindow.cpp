@@ -1,6 +1,7 @@
 #include "platform/lvSdlWindow.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 namespace glyphora {
 
@@ -96,6 +97,11 @@ bool Translate(const SDL_Event& e, uint32_t userType, TlvEvent& out) {
         case SDL_WINDOWEVENT_RESTORED: out.Kind = TlvEvent::Restored; return true;
         case SDL_WINDOWEVENT_SIZE_CHANGED: out.Kind = TlvEvent::Resized; return true;
         case SDL_WINDOWEVENT_EXPOSED: out.Kind = TlvEvent::Exposed; return true;
+        case SDL_WINDOWEVENT_MOVED:
+          out.Kind = TlvEvent::Moved;
+          out.X = e.window.data1;
+          out.Y = e.window.data2;
+          return true;
         case SDL_WINDOWEVENT_CLOSE: out.Kind = TlvEvent::Quit; return true;
         default: return false;
       }
@@ -112,8 +118,9 @@ bool Translate(const SDL_Event& e, uint32_t userType, TlvEvent& out) {
 
 }  // namespace
 
-TlvSdlSession::TlvSdlSession() {
+TlvSdlSession::TlvSdlSession(bool clickThrough) {
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  if (clickThrough) SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   Good = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) == 0;
   if (!Good) Message = SDL_GetError();
 }
@@ -213,7 +220,25 @@ void TlvWindow::SetTitle(const std::string& title) { SDL_SetWindowTitle(Window, 
 
 void TlvWindow::SetRelativeMouse(bool on) { SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE); }
 
+void TlvWindow::SetBorderless(bool on) { SDL_SetWindowBordered(Window, on ? SDL_FALSE : SDL_TRUE); }
+void TlvWindow::SetAlwaysOnTop(bool on) { SDL_SetWindowAlwaysOnTop(Window, on ? SDL_TRUE : SDL_FALSE); }
+void TlvWindow::SetResizable(bool on) { SDL_SetWindowResizable(Window, on ? SDL_TRUE : SDL_FALSE); }
+void TlvWindow::SetFullScreenDesktop(bool on) { SDL_SetWindowFullscreen(Window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0); }
+void TlvWindow::SetPosition(int x, int y) { SDL_SetWindowPosition(Window, x, y); }
+void TlvWindow::SetSize(int width, int height) { SDL_SetWindowSize(Window, width, height); }
+void TlvWindow::FocusInput() { SDL_SetWindowInputFocus(Window); }
+void TlvWindow::GrabKeyboard(bool on) { SDL_SetWindowKeyboardGrab(Window, on ? SDL_TRUE : SDL_FALSE); }
+
+unsigned long TlvWindow::NativeId() const {
+  if (!Window) return 0;
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(Window, &info) || info.subsystem != SDL_SYSWM_X11) return 0;
+  return static_cast<unsigned long>(info.info.x11.window);
+}
+
 void ShowSystemPointer(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
+std::string WindowSystemError() { return SDL_GetError(); }
 uint32_t TickCount() { return SDL_GetTicks(); }
 void SleepMs(uint32_t ms) { SDL_Delay(ms); }
 

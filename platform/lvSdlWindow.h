@@ -18,7 +18,9 @@ namespace glyphora {
 // SDL's video and timer subsystems for the lifetime of the object.
 class TlvSdlSession {
  public:
-  TlvSdlSession();
+  // clickThrough: a click that gives a window the focus also counts as a click in it
+  // (otherwise the window system's focusing click is dropped).
+  explicit TlvSdlSession(bool clickThrough = false);
   ~TlvSdlSession();
   TlvSdlSession(const TlvSdlSession&) = delete;
   TlvSdlSession& operator=(const TlvSdlSession&) = delete;
@@ -66,6 +68,20 @@ class TlvWindow {
   // Relative mouse mode: the cursor is hidden and held in the window; motion arrives as steps.
   void SetRelativeMouse(bool on);
 
+  // For windows that are not the game's main window (the screen saver's).
+  void SetBorderless(bool on);
+  void SetAlwaysOnTop(bool on);
+  void SetResizable(bool on);
+  // Covers the whole desktop (no display mode change) or not.
+  void SetFullScreenDesktop(bool on);
+  void SetPosition(int x, int y);
+  void SetSize(int width, int height);
+  // Takes the keyboard focus, and holds every key while grabbed.
+  void FocusInput();
+  void GrabKeyboard(bool on);
+  // The window system's id of the window (an X11 window id), 0 when there is none.
+  unsigned long NativeId() const;
+
  private:
   SDL_Window* Window = nullptr;
   void* Context = nullptr;
@@ -75,6 +91,8 @@ class TlvWindow {
 void ShowSystemPointer(bool show);
 // The clipboard's text (UTF-8), or "" when it holds none.
 std::string ClipboardText();
+// The window system's reason for the last failure, e.g. of CreateGLContext.
+std::string WindowSystemError();
 // Milliseconds since the program's SDL session began.
 uint32_t TickCount();
 void SleepMs(uint32_t ms);

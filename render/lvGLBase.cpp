@@ -95,6 +95,27 @@ float TGLItemBase::PathLength() const {
   return BezierPathLength(PathPoints[0], PathPoints[1], PathPoints[2], PathPoints[3]);
 }
 
+TQuaternion TGLItemBase::StartFlightToView(const TVector3& from, const TVector3& eye, const TVector3& target,
+                                           float distance) {
+  const TQuaternion look = TQuaternion::LookAt(eye, target);
+  PathPoints[0] = from;
+  const TVector3 back = look.BackVector();
+  PathPoints[3] = {eye.X - distance * back.X, eye.Y - distance * back.Y, eye.Z - distance * back.Z};
+  const TVector3 third = {(PathPoints[3].X - PathPoints[0].X) / 3, (PathPoints[3].Y - PathPoints[0].Y) / 3,
+                          (PathPoints[3].Z - PathPoints[0].Z) / 3};
+  PathPoints[1] = {PathPoints[0].X + third.X, 10, PathPoints[0].Z + third.Z};
+  PathPoints[2] = {PathPoints[3].X - third.X, PathPoints[3].Y - third.Y, PathPoints[3].Z - third.Z};
+  StartPath(false);
+  return look;
+}
+
+bool TGLItemBase::IsAt(const TVector3& position, const TVector3& rotation) const {
+  auto near = [](const TVector3& a, const TVector3& b) {
+    return std::fabs(a.X - b.X) <= 1e-5f && std::fabs(a.Y - b.Y) <= 1e-5f && std::fabs(a.Z - b.Z) <= 1e-5f;
+  };
+  return near(Position, position) && near(Rotation, rotation);
+}
+
 void TGLItemBase::StartPath(bool reverse) {
   OnPath = true;
   if (MoveFramesLeft > 0) {
@@ -192,6 +213,20 @@ void TGLItemBase::ApplyRotation() {
   if (std::fabs(Rotation.X) > 1e-5f) glRotatef(Rotation.X, 1, 0, 0);
   if (std::fabs(Rotation.Y) > 1e-5f) glRotatef(Rotation.Y, 0, 1, 0);
   if (std::fabs(Rotation.Z) > 1e-5f) glRotatef(Rotation.Z, 0, 0, 1);
+}
+
+unsigned MakePickBoxList(float x, float y, float z) {
+  const GLuint list = glGenLists(1);
+  glNewList(list, GL_COMPILE);
+  const float corners[8][3] = {{-x, -y, -z}, {x, -y, -z}, {x, y, -z}, {-x, y, -z},
+                               {-x, -y, z},  {x, -y, z},  {x, y, z},  {-x, y, z}};
+  const int faces[6][4] = {{3, 7, 6, 2}, {4, 5, 6, 7}, {1, 2, 6, 5}, {0, 1, 2, 3}, {0, 3, 7, 4}, {0, 4, 5, 1}};
+  glBegin(GL_QUADS);
+  for (const auto& f : faces)
+    for (int i : f) glVertex3fv(corners[i]);
+  glEnd();
+  glEndList();
+  return list;
 }
 
 }  // namespace glyphora

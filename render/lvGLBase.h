@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 
+#include "render/lvGLQuaternion.h"
 #include "render/lvGLVector.h"
 
 namespace glyphora {
@@ -40,6 +41,12 @@ class TGLItemBase {
   // a third of the way from each end, else on the ends; then P1.Y := h1, P2.Y := h2.
   void SetArcPath(bool thirds, float height1, float height2);
   void StartPath(bool reverse);
+  // A flight from `from` to `distance` units in front of an eye looking at `target`,
+  // rising to height 10 a third of the way; started at once. Returns the eye's turn
+  // towards the target, from which the caller works out the turn that faces it.
+  TQuaternion StartFlightToView(const TVector3& from, const TVector3& eye, const TVector3& target, float distance);
+  // True when the item stands at that place and turn (within a hundred-thousandth).
+  bool IsAt(const TVector3& position, const TVector3& rotation) const;
   void MoveTo(const TVector3& target);
   void TurnTo(const TVector3& target, bool yOnly);
   float PathLength() const;
@@ -79,5 +86,9 @@ class TGLItemBase {
   void EndOfMotionCheck();
   bool SteppedThisFrame = false;
 };
+
+// A display list of an axis-aligned box of half-sizes x, y and z about the origin, drawn
+// for picking only (top, four sides, bottom).
+unsigned MakePickBoxList(float x, float y, float z);
 
 }  // namespace glyphora

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/lvDataFolders.h"
 #include "platform/lvSingleInstance.h"
 #include "resources/GameResources.h"
 #include "shell/lvGLVexlet.h"
@@ -48,7 +49,8 @@ int main(int argc, char** argv) {
   std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", ec);
   TlvResources resources(GameResources());
   TlvProgramContext context{TlvSettingsLocation::FromEnvironment(),
-                            ec ? std::filesystem::current_path() : exe.parent_path(), options, resources, &instance};
+                            FindDataFolders(ec ? std::filesystem::current_path() : exe.parent_path()), options,
+                            resources, &instance};
   TlvEventQueue queue;
   int code = 0;
   {

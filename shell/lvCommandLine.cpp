@@ -6,21 +6,9 @@
 #include <fstream>
 
 #include "engine/lvLanguageManager.h"
+#include "platform/lvParseNumber.h"
 
 namespace glyphora {
-
-namespace {
-
-// A whole decimal number that fits a long; no sign of its own beyond a leading minus.
-bool ParseInt(const std::string& s, long& out) {
-  if (s.empty() || std::isspace(static_cast<unsigned char>(s[0])) || s[0] == '+') return false;
-  char* end = nullptr;
-  errno = 0;
-  out = std::strtol(s.c_str(), &end, 10);
-  return *end == '\0' && errno == 0;
-}
-
-}  // namespace
 
 TlvCommandLine ParseCommandLine(const std::vector<std::string>& args) {
   TlvCommandLine c;
@@ -142,6 +130,10 @@ TlvCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       if (!value(a, v)) break;
       if (!ParseInt(v, n) || n < 1 || n > 1000) c.Error = "--save-pace wants milliseconds from 1 to 1000, not \"" + v + "\"";
       c.SavePaceMs = static_cast<int>(n);
+    } else if (a == "--edit-pace") {
+      if (!value(a, v)) break;
+      if (!ParseInt(v, n) || n < 1 || n > 1000) c.Error = "--edit-pace wants milliseconds from 1 to 1000, not \"" + v + "\"";
+      c.EditPaceMs = static_cast<int>(n);
     } else if (a == "--ui-script") {
       if (!value(a, v)) break;
       c.UiScript = v;
@@ -200,6 +192,8 @@ std::string UsageText() {
          "  --fail-at-frame N    (tests) raise an error in drawn frame N\n"
          "  --dialog-timeout MS  (tests) the error dialog closes itself after MS\n"
          "  --save-pace MS       (tests) slot files are written in pieces MS apart\n"
+         "  --edit-pace MS       (tests) a dictionary edit pauses MS between its steps and\n"
+         "                       the pieces of the new file\n"
          "  --help               this text\n"
          "Settings: $XDG_CONFIG_HOME/Quillmere Software/Glyphora3D.conf\n";
 }

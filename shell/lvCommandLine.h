@@ -41,6 +41,7 @@ struct TlvCommandLine {
   int LoadGame = 0;                  // 1..10: start with that game slot loaded
   int LoadBoard = 0;                 // 1..10: start with that board slot's layout
   int SavePaceMs = 0;                // test hook: slot files are written in pieces this far apart
+  int EditPaceMs = 0;                // test hook: dictionary edits pause this long between steps
   bool ListResources = false;  // print the embedded resources and end
 
   // Work of its own that a second copy cannot hand to the running one.

@@ -47,13 +47,16 @@
 #include "shell/lvCommandLine.h"
 #include "shell/lvGameSession.h"
 #include "shell/lvUiScript.h"
+#include "platform/lvDataFolders.h"
 
 namespace glyphora {
 
 // What the program is started with; owned by main and handed to the window.
 struct TlvProgramContext {
   TlvSettingsLocation Settings;
-  std::filesystem::path DataRoot;  // the folder of the executable
+  // The folder of the executable (Program), and where saves, edited dictionaries and
+  // screenshots go and are read first (User: the same folder when it can be written).
+  TlvDataFolders Folders;
   TlvCommandLine Options;
   const TlvResources& Resources;
   TlvSingleInstance* Instance = nullptr;

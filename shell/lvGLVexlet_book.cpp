@@ -1,7 +1,9 @@
 // The dictionary book in the main window: made at stage -7 (it lists the dictionaries
 // and loads the stored one into the engine), linked to the table, the pointer and the
 // notebook once they exist.
+#include <chrono>
 #include <iostream>
+#include <thread>
 
 #include "book/lvGLBookDictionarySelect.h"
 #include "platform/lvRegistry.h"
@@ -9,6 +11,7 @@
 #include "scene/lvGLArrow.h"
 #include "scene/lvGLStateEngine.h"
 #include "shell/lvGLVexlet.h"
+#include "shell/lvGameSession.h"
 
 namespace glyphora {
 
@@ -20,10 +23,12 @@ void TfrmGLVexlet::CreateBook() {
                                                *Loader, *Fonts);
   BookFonts = std::make_unique<TlvGLBookFontUtils>(*Fonts, Context.Resources);
   BookEnv = std::make_unique<TlvGLBookEnvironment>(
-      TlvGLBookEnvironment{*BookFonts, *LanguageManager, Context.Settings, Context.DataRoot});
+      TlvGLBookEnvironment{*BookFonts, *LanguageManager, Context.Settings, Context.Folders});
   BookHost.Language = LanguageManager.get();
   BookHost.Engine = Engine.get();
   BookHost.Tell = [](const std::string& line) { std::cerr << "Glyphora3D: " << line << "\n"; };
+  if (const int pace = Context.Options.EditPaceMs; pace > 0)
+    Engine->Lexicon.BetweenEditSteps = [pace] { std::this_thread::sleep_for(std::chrono::milliseconds(pace)); };
   Book = std::make_unique<TGLBook>(*BookEnv, BookHost, TableScene->InputHub, Random());
   Book->BuildLooks(*Textures, *Loader);
   const int edition = Context.Options.Edition;
@@ -42,7 +47,7 @@ void TfrmGLVexlet::CreateBook() {
       if (select.Entries[i].Edition == edition) title = select.TitleUtf8(select.Entries[i]);
     if (title.empty())
       throw std::runtime_error("No dictionary of the edition " + TlvLanguageManager::EditionCode(edition) + " in " +
-                               (Context.DataRoot / "Lexicons").string());
+                               (Context.Folders.Program / "Lexicons").string());
     Book->SelectDictionary(title);
   }
   DictionaryTitle = Book->DictionaryTitle();
@@ -68,6 +73,7 @@ void TfrmGLVexlet::LinkBook() {
   NotebookHost.SelectDictionary = [this] {
     Book->ApplyDictionary();
     DictionaryTitle = Book->DictionaryTitle();
+    if (Session) Session->DictionaryTitle = DictionaryTitle;
   };
   Notebook->OnOpenBook = [this] { Book->OpenBook(-1); };
 }

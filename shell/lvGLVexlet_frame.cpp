@@ -94,7 +94,7 @@ void TfrmGLVexlet::RenderFrame() {
     }
     if (ScreenshotPending) {
       ScreenshotPending = false;
-      WriteScreenshot(Context.DataRoot / "Glyphora.bmp", false);
+      WriteScreenshot(Context.Folders.Write("Glyphora.bmp"), false);
     }
     Window->SwapBuffers();
     if (Context.Options.Stats) LastFrameCpuMs = ProcessCpuMs();

@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <thread>
 
-#include "game/lvLexiconCatalogue.h"
 #include "notebook/lvGLNBSlots.h"
 
 #include "scene/lvGLArrow.h"
@@ -18,6 +17,7 @@
 #include "scene/lvGLTileBox.h"
 #include "scene/lvGLPlayers.h"
 #include "scene/lvGLTiles.h"
+#include "book/lvGLBookDictionarySelect.h"
 #include "shell/lvGLVexlet.h"
 
 namespace glyphora {
@@ -43,11 +43,11 @@ void TfrmGLVexlet::CreateNotebook() {
       if (item) item->ShowPath = show;
   };
   host.ExitProgram = [this] { ShutDown(nullptr); };
-  host.DataRoot = Context.DataRoot;
+  host.Folders = Context.Folders;
   host.DictionaryEdition = [this](const std::string& title) {
-    for (const TlvLexiconEntry& e : ScanLexiconFolder(Context.DataRoot / "Lexicons"))
-      if (e.Title == title) return e.Edition;
-    return 0;
+    const TlvGLBookDictionarySelect& select = *Book->DictionarySelect;
+    const int at = select.FindTitle(title);
+    return at >= 0 && !select.Entries[at].Unusable ? select.Entries[at].Edition : 0;
   };
   host.CurrentDictionaryTitle = [this] { return DictionaryTitle; };
   host.SelectDictionaryByTitle = [this](const std::string& title) { return SelectDictionaryByTitle(title); };

@@ -40,7 +40,7 @@ void TfrmGLVexlet::HandleDeferredStart() {
          }
        }},
       /* -2 */ {true, [&] {
-         NotebookFonts = std::make_unique<TlvGLNBFontUtils>(*Fonts, Context.Resources, Context.DataRoot);
+         NotebookFonts = std::make_unique<TlvGLNBFontUtils>(*Fonts, Context.Resources, Context.Folders.Program);
        }},
       /* -3 */ {true, [&] { Engine = std::make_unique<TlvVexletEngine>(*LanguageManager, GameRandom); }},
       /* -4 sound system */ {true, [] {}},
@@ -179,7 +179,7 @@ namespace glyphora {
 // "Default.brd" beside the program replaces the built-in layout; a bad one is named on
 // stderr and the built-in layout is used.
 void TfrmGLVexlet::RestoreLayout() {
-  const TlvDefaultLayout layout = ReadDefaultLayout(Context.DataRoot / kDefaultLayoutName);
+  const TlvDefaultLayout layout = ReadDefaultLayout(Context.Folders.Read(kDefaultLayoutName));
   if (layout.Values) {
     TableScene->Board->Layout.ReadLayout(*layout.Values);
   } else {

@@ -2,7 +2,10 @@
 #include "shell/lvUiScript.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <ctime>
 
 #include "notebook/lvGLNBSlotPages.h"
 #include "book/lvGLBook.h"
@@ -28,9 +31,44 @@ int TlvUiScript::Fail(int code, const TlvUiCommand& c, const std::string& why) {
   return code;
 }
 
+namespace {
+double NowMs() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+// The processor time of the whole program (every thread, the GL driver's too).
+double CpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+}
+}  // namespace
+
+void TlvUiScript::EndTiming() {
+  if (TimedName.empty()) return;
+  char line[256];
+  std::snprintf(line, sizeof line, "time %s: %.1f ms, %d frames, slowest frame %.1f ms, most processor time in a frame %.1f ms",
+                TimedName.c_str(), TimedLast - TimedStart, TimedFrames, TimedSlowest, TimedMostCpu);
+  Timings.push_back(line);
+  std::printf("%s\n", line);
+  std::fflush(stdout);
+  TimedName.clear();
+}
+
 int TlvUiScript::Step() {
   if (Result >= 0) return Result;
-  if (Next >= Commands.size()) return Result = 0;
+  if (!TimedName.empty()) {
+    // One call a frame: the time since the last call is the frame just ended.
+    const double now = NowMs(), cpu = CpuMs();
+    TimedSlowest = std::max(TimedSlowest, now - TimedLast);
+    TimedMostCpu = std::max(TimedMostCpu, cpu - TimedLastCpu);
+    TimedLast = now;
+    TimedLastCpu = cpu;
+    ++TimedFrames;
+  }
+  if (Next >= Commands.size()) {
+    EndTiming();
+    return Result = 0;
+  }
   const TlvUiCommand& c = Commands[Next];
   if (Run(c)) {
     ++Next;
@@ -41,19 +79,22 @@ int TlvUiScript::Step() {
   return Result;
 }
 
+// A pointer that no longer follows the mouse ends the script instead of waiting forever.
+bool TlvUiScript::PointerStuck(int pixelX, int pixelY, const std::string& pointer) {
+  const bool still = pixelX == LastPixelX && pixelY == LastPixelY;
+  StuckFrames = still ? StuckFrames + 1 : 0;
+  LastPixelX = pixelX;
+  LastPixelY = pixelY;
+  if (StuckFrames <= kStuckFrames) return false;
+  Fail(3, Commands[Next], pointer + " does not follow the mouse");
+  return true;
+}
+
 bool TlvUiScript::GlidePagePointer(int x, int y) {
   const TGLNBCursor& cursor = World.Notebook->Cursor;
   const int dx = x - cursor.PixelX, dy = y - cursor.PixelY;
   if (std::abs(dx) <= 2 && std::abs(dy) <= 2) return true;
-  // A pointer that no longer follows the mouse ends the script instead of waiting forever.
-  const bool still = cursor.PixelX == LastPixelX && cursor.PixelY == LastPixelY;
-  StuckFrames = still ? StuckFrames + 1 : 0;
-  LastPixelX = cursor.PixelX;
-  LastPixelY = cursor.PixelY;
-  if (StuckFrames > kStuckFrames) {
-    Fail(3, Commands[Next], "the page pointer does not follow the mouse");
-    return false;
-  }
+  if (PointerStuck(cursor.PixelX, cursor.PixelY, "the page pointer")) return false;
   // 50 mouse pixels are one notebook unit, and the page is 512 pixels over 5 units.
   auto mouse = [](int pagePixels, double perUnit) {
     const int m = static_cast<int>(std::lrint(pagePixels * 50.0 / perUnit));
@@ -124,10 +165,26 @@ bool TlvUiScript::Run(const TlvUiCommand& c) {
     return FramesLeft-- <= 0;
   }
   if (c.Name == "wait-idle") {
+    // A frame first, so that input sent just before has been handled.
+    if (Phase == 0 && ++Phase) return false;
     if (World.Idle && World.Idle()) return true;
     if (++Phase > kIdleWaitFrames) Fail(3, c, "the table did not come to rest");
     return false;
   }
+  if (c.Name == "time") {
+    EndTiming();
+    if (!arg.empty()) {
+      TimedName = arg;
+      TimedStart = TimedLast = NowMs();
+      TimedLastCpu = CpuMs();
+      TimedFrames = 0;
+      TimedSlowest = TimedMostCpu = 0;
+    }
+    return true;
+  }
+  if (c.Name == "expect-edition" || c.Name == "wait-dictionary" || c.Name == "expect-count" ||
+      c.Name == "expect-marked")
+    return RunDictionary(c);
   if (c.Name == "screenshot") {
     if (World.Screenshot) World.Screenshot(arg);
     return true;

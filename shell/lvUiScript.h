@@ -36,7 +36,9 @@
 //                         2 done) and clicks it
 //   wheel N               the wheel turned N steps (negative: towards the user)
 //   wait FRAMES           that many frames pass
-//   wait-idle             until nothing on the table moves
+//   wait-idle             until nothing on the table moves (or in the book, and the
+//                         survey of a dictionary is done); a frame passes first, so
+//                         that input sent just before has been handled
 //   screenshot FILE.png   the frame as drawn
 //   click-slot N          the page pointer clicks slot row N (1..10) of a SAVE or LOAD
 //                         page: its description to edit, or its load button
@@ -48,6 +50,23 @@
 //   expect-message TEXT   the message shown over the scene holds that text
 //   expect-setting SECTION KEY VALUE   the settings file holds that value (as written
 //                         after "type:"; SECTION and KEY may be quoted with "...")
+//   expect-edition CODE   the game's edition is CODE (EN, FR, ... LT) and the tiles on
+//                         the table are its set: every letter's count and value
+//   wait-dictionary TITLE until the book has loaded the dictionary with that title
+//                         into the game (the survey of its words may still run)
+//   expect-count LABEL COUNT   the book's statistics page shows COUNT beside the
+//                         letter or length LABEL ("A", "7"), as printed ("1,234");
+//                         waits for the counts of a dictionary just loaded or edited
+//   expect-marked WORD    the open word-list spread shows WORD marked (bold and
+//                         underlined: green for a word found, red for the nearest one)
+//   time NAME             ends the section timed before and starts timing NAME;
+//                         "time" alone only ends it (so does the end of the script).
+//                         Each section ends with a line on stdout: "time NAME: W ms,
+//                         F frames, slowest frame S ms, most processor time in a frame
+//                         C ms" (frames measured from one frame's end to the next, so
+//                         input handled between counts; the processor time is the
+//                         program's, all its threads, which a busy machine does not
+//                         stretch as it does the wall time)
 //
 // An unknown command stops at once (exit code 2, naming file and line); a caption that
 // is not on the page does too; an expectation that fails ends the program with exit
@@ -97,6 +116,8 @@ class TlvUiScript {
   // command failed (Message says why).
   int Step();
   std::string Message;
+  // The lines of the timed sections (also printed on stdout as each ends).
+  std::vector<std::string> Timings;
 
  private:
   static constexpr int kCaptionWaitFrames = 150;  // a page still on its way gets this long
@@ -105,6 +126,8 @@ class TlvUiScript {
 
   bool Run(const TlvUiCommand& c);  // true when the command is done
   bool GlidePagePointer(int x, int y);
+  // Counts the frames a pointer has not moved; past kStuckFrames the script fails.
+  bool PointerStuck(int pixelX, int pixelY, const std::string& pointer);
   bool GlideArrow(float x, float z);
   bool RunTable(const TlvUiCommand& c);
   // The dictionary book open in front of the camera: clicks, check boxes and
@@ -113,6 +136,10 @@ class TlvUiScript {
   bool RunBook(const TlvUiCommand& c);
   bool GlideBookPointer(int side, int x, int y);
   bool ClickOnTable(const TlvUiCommand& c, float x, float z, bool atRest);
+  // The game's edition and dictionary: expect-edition, wait-dictionary, expect-count,
+  // expect-marked.
+  bool RunDictionary(const TlvUiCommand& c);
+  void EndTiming();
   int Fail(int code, const TlvUiCommand& c, const std::string& why);
 
   std::string File;
@@ -125,6 +152,10 @@ class TlvUiScript {
   float LastArrowX = 0, LastArrowZ = 0;
   int LastPixelX = -1, LastPixelY = -1;
   int StuckFrames = 0;
+  // The section being timed: its name, start, frames and slowest frame.
+  std::string TimedName;
+  double TimedStart = 0, TimedLast = 0, TimedSlowest = 0, TimedLastCpu = 0, TimedMostCpu = 0;
+  int TimedFrames = 0;
 };
 
 }  // namespace glyphora

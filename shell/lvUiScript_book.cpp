@@ -4,6 +4,14 @@
 #include <cmath>
 
 #include "book/lvGLBook.h"
+#include "book/lvGLBookDictionarySelect.h"
+#include "book/lvGLBookDictionaryStatistics.h"
+#include "book/lvGLBookWordsByLength.h"
+#include "book/lvGLBookWordsByLetter.h"
+#include "engine/lvLanguageManager.h"
+#include "engine/lvTileDefinitions.h"
+#include "scene/lvGLTiles.h"
+#include "scene/lvTableScene.h"
 #include "shell/lvUiScript.h"
 
 namespace glyphora {
@@ -26,14 +34,7 @@ bool TlvUiScript::GlideBookPointer(int side, int x, int y) {
   const TGLBookCursor& cursor = World.Book->Cursor;
   if (cursor.Side == side && cursor.OverPage && std::abs(cursor.PixelX - x) <= 2 && std::abs(cursor.PixelY - y) <= 2)
     return true;
-  const bool still = cursor.PixelX == LastPixelX && cursor.PixelY == LastPixelY;
-  StuckFrames = still ? StuckFrames + 1 : 0;
-  LastPixelX = cursor.PixelX;
-  LastPixelY = cursor.PixelY;
-  if (StuckFrames > kStuckFrames) {
-    Fail(3, Commands[Next], "the book's pointer does not follow the mouse");
-    return false;
-  }
+  if (PointerStuck(cursor.PixelX, cursor.PixelY, "the book's pointer")) return false;
   // 50 mouse pixels move the pointer one book unit.
   auto mouse = [](float units) {
     const int m = static_cast<int>(std::lrint(units * 50));
@@ -113,6 +114,81 @@ bool TlvUiScript::RunBook(const TlvUiCommand& c) {
   World.Send(e);
   e.Kind = TlvEvent::MouseUp;
   World.Send(e);
+  return true;
+}
+
+// The game's edition and the book's dictionary.
+bool TlvUiScript::RunDictionary(const TlvUiCommand& c) {
+  const std::string& arg = c.Args[0];
+  if (c.Name == "expect-edition") {
+    const TlvLanguageManager& language = World.Table->Scene.Language;
+    const std::string shown = language.EditionCodeCurrent();
+    if (shown != arg) return Fail(3, c, "expected the edition " + arg + ", the game's is " + shown) >= 0;
+    // The tiles on the table: as many of each letter, with its value, as the edition's set.
+    const TTiles* tiles = World.Table->Tiles.get();
+    const TlvEditionTiles& set = EditionTiles(TlvLanguageManager::EditionFromCode(arg));
+    for (int row = 0; row < set.RowCount; ++row) {
+      const TlvTileDefinition& def = set.Rows[row];
+      int count = 0;
+      for (int i = 0; tiles && i < tiles->Count(); ++i) {
+        const TTile& tile = *tiles->TileAt(i);
+        if (def.Code == 0 ? tile.IsBlank() : !tile.IsBlank() && tile.Code() == def.Code)
+          count += tile.Shared->Value == def.Value;
+      }
+      if (count != def.Count) {
+        const std::string letter = def.Code ? language.DisplayToUtf8(language.CodeToDisplay(def.Code)) : "blank";
+        return Fail(3, c, "the tiles on the table are not the " + arg + " set: " + std::to_string(count) + " of " +
+                              letter + " worth " + std::to_string(def.Value) + ", the set has " +
+                              std::to_string(def.Count)) >= 0;
+      }
+    }
+    return true;
+  }
+  TGLBook* book = World.Book;
+  if (!book) return Fail(2, c, "there is no book") >= 0;
+  if (c.Name == "wait-dictionary") {
+    const TlvGLBookDictionarySelect& select = *book->DictionarySelect;
+    const bool loaded = book->LoadingFrames == 0 && book->LoadedEntry >= 0 &&
+                        book->LoadedEntry < static_cast<int>(select.Entries.size()) &&
+                        select.TitleUtf8(select.Entries[book->LoadedEntry]) == arg;
+    if (loaded) return true;
+    if (++Phase > kIdleWaitFrames)
+      Fail(3, c, "the dictionary \"" + arg + "\" was not loaded; the game's is \"" + select.SelectedTitleUtf8() + "\"");
+    return false;
+  }
+  // A frame first, so that input sent just before has been handled.
+  if (Phase == 0 && ++Phase) return false;
+  if (c.Name == "expect-count") {
+    const TlvGLBookDictionaryStatistics& stats = *book->Statistics;
+    if ((!stats.CountsShown || book->LoadingFrames > 0) && ++Phase <= kIdleWaitFrames) return false;
+    std::string label = arg, shown;
+    if (!label.empty() && label.back() == '.') label.pop_back();
+    bool found = false;
+    for (int i = 0; i < TlvGLBookDictionaryStatistics::kLetterSlots && !found; ++i)
+      if (stats.LetterLabels[i]->Visible && stats.LetterLabels[i]->Caption == label) {
+        found = true;
+        shown = stats.LetterCounts[i]->Caption;
+      }
+    for (int n = 2; n <= 15 && !found; ++n)
+      if (label == std::to_string(n)) {
+        found = true;
+        shown = stats.LengthCounts[n]->Caption;
+      }
+    if (!found) return Fail(2, c, "the statistics page has no letter or length \"" + arg + "\"") >= 0;
+    if (shown != c.Args[1])
+      Fail(3, c, "expected the count " + c.Args[1] + " beside \"" + arg + "\", the page shows \"" + shown + "\"");
+    return true;
+  }
+  // expect-marked: once the spread has been turned to.
+  const bool settled = book->PagesOpen && book->Cursor.Visible && !book->Moving && !book->TurnPage.Turning;
+  const TGLBookWordsBase* list = book->CurrentSpread == 2   ? static_cast<const TGLBookWordsBase*>(book->WordsByLetter.get())
+                                 : book->CurrentSpread == 3 ? static_cast<const TGLBookWordsBase*>(book->WordsByLength.get())
+                                                            : nullptr;
+  if ((!settled || !list) && ++Phase <= kCaptionWaitFrames) return false;
+  if (!list) return Fail(3, c, "the book is not open on a word list") >= 0;
+  if (list->DrawnMark != arg)
+    Fail(3, c, "expected \"" + arg + "\" marked on the word list, " +
+                   (list->DrawnMark.empty() ? std::string("no word is") : "\"" + list->DrawnMark + "\" is"));
   return true;
 }
 

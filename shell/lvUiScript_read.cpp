@@ -4,6 +4,7 @@
 #include <fstream>
 #include <map>
 
+#include "engine/lvLanguageManager.h"
 #include "platform/lvEvents.h"
 #include "shell/lvUiScript.h"
 
@@ -113,6 +114,23 @@ std::vector<TlvUiCommand> ReadUiScript(const std::string& file, std::string& err
       const bool quoted = value.size() >= 2 && value.front() == '"' && value.back() == '"';
       c.Args = {section, key, quoted ? value.substr(1, value.size() - 2) : value};
     } else if (c.Name == "wait-idle" || c.Name == "wait-turn" || c.Name == "release") {
+    } else if (c.Name == "time") {
+      if (!rest.empty()) c.Args = {rest};
+    } else if (c.Name == "expect-count") {
+      size_t at = 0;
+      const std::string label = NextToken(rest, at), count = NextToken(rest, at);
+      if (label.empty() || count.empty() || count.find_first_not_of("0123456789,") != std::string::npos ||
+          at < rest.size()) {
+        error = where + "expect-count wants a letter or length and a count, not \"" + rest + "\"";
+        return {};
+      }
+      c.Args = {label, count};
+    } else if (c.Name == "expect-edition") {
+      if (TlvLanguageManager::EditionFromCode(rest) == 0) {
+        error = where + "expect-edition wants an edition code (EN, FR, ... LT), not \"" + rest + "\"";
+        return {};
+      }
+      c.Args = {rest};
     } else if (c.Name == "pick" || c.Name == "press-button") {
       if (!WholeNumber(rest, number) || number < 0 || number > (c.Name == "pick" ? 6 : 2)) {
         error = where + c.Name + " wants " + (c.Name == "pick" ? "a rack slot 0..6" : "a button 0..2") + ", not \"" +
@@ -170,7 +188,8 @@ std::vector<TlvUiCommand> ReadUiScript(const std::string& file, std::string& err
       c.Args = {rest};
     } else if (c.Name == "type" || c.Name == "click" || c.Name == "right-click" || c.Name == "screenshot" ||
                c.Name == "expect-page" || c.Name == "expect-message" || c.Name == "tick" ||
-               c.Name == "expect-page-message" || c.Name == "expect-caption") {
+               c.Name == "expect-page-message" || c.Name == "expect-caption" || c.Name == "wait-dictionary" ||
+               c.Name == "expect-marked") {
       if (rest.empty() && c.Name != "type") {
         error = where + c.Name + " wants a text";
         return {};

@@ -26,7 +26,7 @@ BookRig::BookRig(int interfaceLanguage) : Language(LanguageOf(interfaceLanguage)
   Settings.MachineFolder = Dir.Path / "machine";
   std::filesystem::create_directories(Dir.Path / "Lexicons");
   Fonts = std::make_unique<TlvGLBookFontUtils>(Renderer, Resources);
-  Env = std::make_unique<TlvGLBookEnvironment>(TlvGLBookEnvironment{*Fonts, Language, Settings, Dir.Path});
+  Env = std::make_unique<TlvGLBookEnvironment>(TlvGLBookEnvironment{*Fonts, Language, Settings, {Dir.Path, Dir.Path}});
   Host.Language = &Language;
   Host.Engine = &Engine;
   Host.Tell = [this](const std::string& line) { Told.push_back(line); };

@@ -185,13 +185,20 @@ TEST_F(DictionarySpread, InSpanishTheWordsOfChCountUnderCAndChHasNoSlotOfItsOwn)
 }
 
 TEST_F(DictionarySpread, AddDeleteAndFindTellWhatHappenedAndEveryPageSeesTheChange) {
-  Rig.AddDictionary("en.lex", "English", "v (EN)", ManyWords(300));
+  const std::string path = Rig.AddDictionary("en.lex", "English", "v (EN)", ManyWords(300));
   Rig.MakeBook();
   Open();
   ASSERT_EQ(CountOf("A"), "60");
+  const std::string before = ReadFile(path);
+  // A word of one letter is refused by Add and by Delete, and the file is not touched.
+  TypeWord("a");
+  Rig.Click(*Stats().DeleteButton);
+  EXPECT_EQ(Stats().Message->Caption, " Word must be 2-15 letters");
   TypeWord("a");
   Rig.Click(*Stats().AddButton);
   EXPECT_EQ(Stats().Message->Caption, " Word must be 2-15 letters");
+  EXPECT_EQ(ReadFile(path), before);
+  EXPECT_FALSE(std::filesystem::exists(Rig.Dir.Path / "Lexicons" / "en.bak"));
   TypeWord("azz");
   Rig.Click(*Stats().AddButton);
   EXPECT_EQ(Stats().Message->Caption, " azz - added");

@@ -152,5 +152,18 @@ TEST_F(WordLists, TheMarkedWordIsDrawnGreenAndTheNearestWordRedOnce) {
   EXPECT_EQ(ByLetter().MarkedWord, "");
 }
 
+// Greek has one sigma tile; a printed word ending in it shows the final form.
+TEST_F(WordLists, AGreekWordEndingInSigmaIsPrintedWithTheFinalForm) {
+  Rig.AddTyped("gr.lex", "\xCE\x95\xCE\xBB\xCE\xBB\xCE\xB7\xCE\xBD\xCE\xB9\xCE\xBA\xCE\xAC", 13,
+               {"\xCE\xBB\xCE\xBF\xCE\xB3\xCE\xBF\xCF\x83", "\xCF\x83\xCE\xB1\xCF\x83"});  // λογοσ, σασ as the tiles spell them
+  Rig.MakeBook();
+  Open(2);
+  TlvLanguageManager& language = Rig.Language;
+  ByLetter().ShowWord(language.EncodeWord(language.Utf8ToDisplay("\xCF\x83\xCE\xB1\xCF\x83")));
+  EXPECT_EQ(ByLetter().DrawnMark, "\xCF\x83\xCE\xB1\xCF\x82") << "σας: the first sigma small, the last final";
+  ByLetter().ShowWord(language.EncodeWord(language.Utf8ToDisplay("\xCE\xBB\xCE\xBF\xCE\xB3\xCE\xBF\xCF\x83")));
+  EXPECT_EQ(ByLetter().DrawnMark, "\xCE\xBB\xCE\xBF\xCE\xB3\xCE\xBF\xCF\x82") << "λογος";
+}
+
 }  // namespace
 }  // namespace glyphora::test

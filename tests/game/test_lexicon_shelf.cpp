@@ -96,5 +96,20 @@ TEST_F(Shelf, PastFiftyTwoTheFirstInTheBooksOrderAreKeptAndTheRestCounted) {
   EXPECT_NE(Result.Problems[0].find("3 more"), std::string::npos) << Result.Problems[0];
 }
 
+// A person's copy of a dictionary (their own folder is listed first) hides the shipped
+// file of the same name; the other shipped ones stay listed.
+TEST(LexiconShelfFolders, AnEarlierFoldersFileHidesTheSameNameInALaterOne) {
+  test::TempDir own, shipped;
+  test::WriteFile(own.File("EN.lex"), BuildLexiconImage("English", "mine (EN)", {"ab", "cd", "ef"}));
+  test::WriteFile(shipped.File("EN.lex"), BuildLexiconImage("English", "shipped (EN)", {"ab", "cd"}));
+  test::WriteFile(shipped.File("FR.lex"), BuildLexiconImage("Francais", "shipped (FR)", {"ab"}));
+  const TlvLexiconShelf shelf = ReadLexiconShelf({own.Path, shipped.Path}, 1);
+  ASSERT_EQ(shelf.Entries.size(), 2u);
+  EXPECT_EQ(shelf.Entries[0].FileName, own.File("EN.lex"));
+  EXPECT_EQ(shelf.Entries[0].WordCount, 3);
+  EXPECT_EQ(shelf.Entries[1].FileName, shipped.File("FR.lex"));
+  EXPECT_TRUE(shelf.Problems.empty());
+}
+
 }  // namespace
 }  // namespace glyphora

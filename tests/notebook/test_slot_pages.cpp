@@ -38,7 +38,7 @@ class SlotPages : public ::testing::Test {
     Host.Camera = &Camera;
     Host.Scene = &Table.Scene;
     Host.Players = Table.Players.get();
-    Host.DataRoot = Rig.Dir.Path;
+    Host.Folders = {Rig.Dir.Path, Rig.Dir.Path};
     Host.DictionaryEdition = [](const std::string& title) { return title == "Test" ? 1 : 0; };
     Host.CurrentDictionaryTitle = [] { return std::string("Test"); };
     Host.SelectDictionaryByTitle = [this](const std::string& title) {

@@ -17,6 +17,33 @@ namespace glyphora {
 
 namespace fs = std::filesystem;
 
+// The text of the JSON value that follows the first "key": at or after `from` (an
+// object or array with its nesting, or a plain value).
+inline std::string JsonValue(const std::string& json, const std::string& key, size_t from = 0) {
+  const size_t at = json.find("\"" + key + "\":", from);
+  if (at == std::string::npos) return {};
+  const size_t start = at + key.size() + 3;
+  int depth = 0;
+  bool quoted = false;
+  for (size_t i = start; i < json.size(); ++i) {
+    const char c = json[i];
+    if (quoted) {
+      if (c == '\\') ++i;
+      else if (c == '"') quoted = false;
+      continue;
+    }
+    if (c == '"') quoted = true;
+    else if (c == '{' || c == '[') ++depth;
+    else if (c == '}' || c == ']') {
+      if (depth == 0) return json.substr(start, i - start);
+      if (--depth == 0) return json.substr(start, i + 1 - start);
+    } else if (c == ',' && depth == 0) {
+      return json.substr(start, i - start);
+    }
+  }
+  return {};
+}
+
 class Program : public ::testing::Test {
  protected:
   void SetUp() override {

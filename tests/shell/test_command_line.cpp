@@ -42,6 +42,7 @@ TEST(CommandLine, UnknownOptionsAndBadValuesAreErrorsNamingThem) {
       {{"--frames", "99999999999999999999"}, "99999999999999999999"},             {{"--fps", " 5"}, "\" 5\""},
       {{"--load-game", "0"}, "\"0\""},    {{"--load-board", "11"}, "\"11\""},     {{"--load-game"}, "--load-game"},
       {{"--save-pace", "0"}, "--save-pace"},
+      {{"--edit-pace", "x"}, "--edit-pace"},
       {{"--load-game", "2", "--seats", "hc"}, "--seats and --edition do not go with it"},
       {{"--edition", "FR", "--load-game", "2"}, "--seats and --edition do not go with it"}};
   for (const auto& c : bad) {

@@ -19,33 +19,6 @@
 namespace glyphora {
 namespace {
 
-// The text of the JSON value that follows the first "key": at or after `from` (an
-// object or array with its nesting, or a plain value).
-std::string JsonValue(const std::string& json, const std::string& key, size_t from = 0) {
-  const size_t at = json.find("\"" + key + "\":", from);
-  if (at == std::string::npos) return {};
-  const size_t start = at + key.size() + 3;
-  int depth = 0;
-  bool quoted = false;
-  for (size_t i = start; i < json.size(); ++i) {
-    const char c = json[i];
-    if (quoted) {
-      if (c == '\\') ++i;
-      else if (c == '"') quoted = false;
-      continue;
-    }
-    if (c == '"') quoted = true;
-    else if (c == '{' || c == '[') ++depth;
-    else if (c == '}' || c == ']') {
-      if (depth == 0) return json.substr(start, i - start);
-      if (--depth == 0) return json.substr(start, i + 1 - start);
-    } else if (c == ',' && depth == 0) {
-      return json.substr(start, i - start);
-    }
-  }
-  return {};
-}
-
 // The table of a report: its layout, board and seats (racks, totals, histories).
 std::string TableOf(const std::string& json, size_t from = 0) {
   return JsonValue(json, "layout", from) + JsonValue(json, "board", from) + JsonValue(json, "seats", from);

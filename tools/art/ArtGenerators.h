@@ -44,5 +44,18 @@ void WriteBookPagePictures(TArtOutput& out);  // buttons, ribbons, banner, editi
 void WriteFlagPictures(TArtOutput& out);
 void WriteKeyMapPictures(TArtOutput& out);
 void WriteLogoPictures(TArtOutput& out);
+// The program's icon as transparent PNGs: DIR/<N>x<N>/apps/glyphora3d.png for the sizes
+// of the desktop's icon theme, 16 to 256.
+void WriteIcons(const std::filesystem::path& dir, TArtText& text);
+
+// The logo pictures the game and the screen saver share.
+TArtCanvas LogoWorldPicture();
+TArtCanvas LogoNamePicture(TArtText& text);
+TArtCanvas LogoMetalPicture();
+
+// The screen saver's own resources (a set of their own, embedded in the saver only):
+// the meshes "LogoBW", "World" and "Ring" (the same bytes as "3DLogo", "3DWorld" and
+// "3DRing"), the logo pictures, "Background" and the configuration dialog's pictures.
+void WriteSaverResources(TArtOutput& out);
 
 }  // namespace glyphora::art

@@ -43,6 +43,16 @@ inline constexpr TRgb kPencilGreen = Rgb255(26, 88, 58);
 inline constexpr TRgb kDialogGreen = Rgb255(0, 64, 0);
 inline constexpr TRgb kDialogBorder = Rgb255(0, 118, 0);
 
+// The screen saver: its night-blue clear colour (0.1, 0.1, 0.2), the glow of its
+// background disc, the emblem's silver, and the dialog's panel (13162455) and buttons.
+inline constexpr TRgb kSaverNight = Rgb255(26, 26, 51);
+inline constexpr TRgb kSaverGlow = Rgb255(84, 96, 204);
+inline constexpr TRgb kSaverSilver = Rgb255(200, 208, 228);
+inline constexpr TRgb kSaverPanel = Rgb255(215, 215, 200);
+// The four globes of the logo, in quadrant order (red, green, blue, yellow).
+inline constexpr TRgb kGlobeColours[4] = {Rgb255(220, 40, 40), Rgb255(40, 190, 60), Rgb255(50, 80, 230),
+                                          Rgb255(230, 210, 40)};
+
 // Rack button plates: exchange or pass, hint, done.
 inline constexpr TRgb kButtonColours[3] = {Rgb255(128, 64, 64), Rgb255(64, 64, 128), Rgb255(64, 96, 64)};
 

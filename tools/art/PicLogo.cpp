@@ -13,7 +13,7 @@
 
 namespace glyphora::art {
 
-void WriteLogoPictures(TArtOutput& out) {
+TArtCanvas LogoWorldPicture() {
   TArtCanvas world(256, 128);
   TArtNoise land(101);
   world.Paint([&](int x, int y) {
@@ -23,20 +23,32 @@ void WriteLogoPictures(TArtOutput& out) {
     double v = std::clamp((n - 0.58 + 0.3 * polar) * 12, 0.0, 1.0);
     return Mix(Rgb255(0, 0, 0), Rgb255(235, 240, 245), v);
   });
-  out.Bitmap("LogoWorld", world);
+  return world;
+}
+
+TArtCanvas LogoNamePicture(TArtText& text) {
   TArtCanvas name(256, 32);
   name.Fill({0, 0, 0});
   TlvFontSpec font{"Liberation Sans", -15, true};
-  out.Text().Draw(name, font, 128, 7, "QUILLMERE  \xE2\x80\xA2  SOFTWARE", Rgb255(255, 255, 255), TAlign::Centre);
-  out.Bitmap("LogoQuillmere", name);
-  out.Jpeg("LogoMetal", SphereMap(128, [](TVec3 d) {
+  text.Draw(name, font, 128, 7, "QUILLMERE  \xE2\x80\xA2  SOFTWARE", Rgb255(255, 255, 255), TAlign::Centre);
+  return name;
+}
+
+TArtCanvas LogoMetalPicture() {
+  return SphereMap(128, [](TVec3 d) {
     d = Normalize(d);
     double sky = std::clamp(static_cast<double>(d.Y), 0.0, 1.0), ground = std::clamp(-static_cast<double>(d.Y), 0.0, 1.0);
     TRgb c = d.Y >= 0 ? Mix(Rgb255(200, 214, 240), Rgb255(70, 90, 150), sky) : Mix(Rgb255(60, 60, 80), Rgb255(20, 20, 30), ground);
     double spot = Dot(d, Normalize({-0.5f, 0.6f, 0.6f}));
     if (spot > 0.95) c = Mix(c, Rgb255(255, 255, 255), std::min(1.0, (spot - 0.95) / 0.02));
     return c;
-  }));
+  });
+}
+
+void WriteLogoPictures(TArtOutput& out) {
+  out.Bitmap("LogoWorld", LogoWorldPicture());
+  out.Bitmap("LogoQuillmere", LogoNamePicture(out.Text()));
+  out.Jpeg("LogoMetal", LogoMetalPicture());
   TArtCanvas tunnel(256, 256);
   TArtNoise swirl(103);
   tunnel.Paint([&](int x, int y) {
