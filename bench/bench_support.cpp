@@ -26,6 +26,33 @@ std::string EnglishLexicon() {
   return out;
 }
 
+std::string BuiltLexicon(const std::string& code) {
+  std::filesystem::path dir;
+  if (const char* env = std::getenv("GLYPHORA_BENCH_LEXICONS"); env && *env) {
+    dir = env;
+  } else {
+    std::error_code ec;
+    dir = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path().parent_path() / "Lexicons";
+  }
+  const std::filesystem::path file = dir / (code + ".lex");
+  return std::filesystem::is_regular_file(file) ? file.string() : std::string();
+}
+
+std::vector<Position> OpeningPositions(const TlvLanguageManager& language, int count) {
+  std::vector<Position> positions(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    TlvRandom random(static_cast<uint64_t>(i + 1) * 104729);
+    std::string bag = language.TileBag;
+    bag.erase(std::remove(bag.begin(), bag.end(), '?'), bag.end());
+    for (int k = 0; k < 7; ++k) {
+      const int at = random.Below(static_cast<int32_t>(bag.size()));
+      positions[i].Rack.push_back(bag[at]);
+      bag.erase(bag.begin() + at);
+    }
+  }
+  return positions;
+}
+
 std::vector<Position> MidGamePositions(TlvVexletEngine& engine, const TlvLanguageManager& language, int count,
                                        int moves, int blanks) {
   std::vector<Position> positions;

@@ -70,7 +70,25 @@ void TlvScanResult::LoadFromStream(TlvReadStream& stream) {
   TilesUsed = 0;
 }
 
+void TlvScanResultsList::Drop(std::unique_ptr<TlvScanResult> result) {
+  if (Spare.size() <= static_cast<size_t>(Capacity)) Spare.push_back(std::move(result));
+}
+
+std::unique_ptr<TlvScanResult> TlvScanResultsList::NewResult() {
+  if (Spare.empty()) return std::make_unique<TlvScanResult>();
+  std::unique_ptr<TlvScanResult> result = std::move(Spare.back());
+  Spare.pop_back();
+  result->Direction = 0;
+  result->Word.clear();
+  result->X = result->Y = result->Score = result->Rating = 0;
+  result->AllTiles = false;
+  result->CrossWords.clear();
+  result->TilesUsed = 0;
+  return result;
+}
+
 void TlvScanResultsList::Clear() {
+  for (auto& item : Items) Drop(std::move(item));
   Items.clear();
   BestRating = -1;
   LowestRating = -1;
@@ -79,7 +97,10 @@ void TlvScanResultsList::Clear() {
 
 void TlvScanResultsList::AddResult(std::unique_ptr<TlvScanResult> result) {
   ++Offered;
-  if (WouldDiscard(result->Rating)) return;
+  if (WouldDiscard(result->Rating)) {
+    Drop(std::move(result));
+    return;
+  }
   if (result->Rating > BestRating) {
     BestRating = result->Rating;
     Items.insert(Items.begin(), std::move(result));
@@ -88,7 +109,10 @@ void TlvScanResultsList::AddResult(std::unique_ptr<TlvScanResult> result) {
     while (at > 0 && Items[at - 1]->Rating < result->Rating) --at;
     Items.insert(Items.begin() + static_cast<std::ptrdiff_t>(at), std::move(result));
   }
-  if (Count() > Capacity) Items.pop_back();
+  if (Count() > Capacity) {
+    Drop(std::move(Items.back()));
+    Items.pop_back();
+  }
   LowestRating = Items.back()->Rating;
 }
 

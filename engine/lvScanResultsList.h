@@ -61,6 +61,9 @@ class TlvScanResultsList {
   // Would a result of this rating be kept? (The list is full and rates it no higher.)
   bool WouldDiscard(int32_t rating) const { return Count() >= Capacity && LowestRating >= rating; }
   void AddResult(std::unique_ptr<TlvScanResult> result);
+  // An empty result to fill in and add: one the list dropped earlier when there is one,
+  // so a search allocates nothing once its first results are made.
+  std::unique_ptr<TlvScanResult> NewResult();
   // Counts a result that WouldDiscard without building it.
   void CountDiscarded() { ++Offered; }
   // A uniform random index among the leading results that share the best rating.
@@ -71,7 +74,9 @@ class TlvScanResultsList {
   int32_t Offered = 0;
 
  private:
+  void Drop(std::unique_ptr<TlvScanResult> result);
   std::vector<std::unique_ptr<TlvScanResult>> Items;
+  std::vector<std::unique_ptr<TlvScanResult>> Spare;  // dropped results, at most Capacity + 1
 };
 
 }  // namespace glyphora

@@ -1,7 +1,8 @@
 #pragma once
 // Tables of one search, worked out once per board position and rack: for every square
 // and direction the letters its cross word allows, the cross word's base value, and the
-// triple-word lookout; the rack as counts. The line scan walks the dictionary with them.
+// triple-word lookout; the rack as counts; the words and word beginnings the rack can
+// spell on its own. The line scan walks the dictionary with them.
 
 #include <array>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/lvScoring.h"
+#include "engine/lvSearchLine.h"
 #include "game/lvBasicBoard.h"
 
 namespace glyphora {
@@ -28,6 +30,14 @@ struct TlvLetterMask {
   void Clear(uint8_t c) { Bits[c >> 6] &= ~(uint64_t{1} << (c & 63)); }
   TlvLetterMask operator&(const TlvLetterMask& o) const { return TlvLetterMask{{Bits[0] & o.Bits[0], Bits[1] & o.Bits[1]}}; }
   bool Any() const { return (Bits[0] | Bits[1]) != 0; }
+  // Does the set hold at most n letters?
+  bool AtMost(int n) const {
+    for (uint64_t b = Bits[0]; b; b &= b - 1)
+      if (--n < 0) return false;
+    for (uint64_t b = Bits[1]; b; b &= b - 1)
+      if (--n < 0) return false;
+    return true;
+  }
   // The highest letter in the set, -1 when empty.
   int Highest() const {
     if (Bits[1]) return 127 - __builtin_clzll(Bits[1]);
@@ -37,12 +47,18 @@ struct TlvLetterMask {
   static TlvLetterMask All() { return TlvLetterMask{{~uint64_t{0}, ~uint64_t{0}}}; }
 };
 
+// A square as a cell of a line of one direction: what a new tile there scores, and the
+// cross word it would form.
 struct TlvSquareCross {
+  TlvLetterMask Allowed = TlvLetterMask::All();  // letters its cross word allows (as node letters)
+  int32_t Base = 0;       // value of the cross word's board letters
+  int32_t OldValue = 0;   // value of the board letter on the square
   bool Has = false;       // a letter lies next to the square across the move's direction
-  TlvLetterMask Allowed;  // letters (as node letters) whose cross word is in the dictionary
-  int32_t Base = 0;
+  uint8_t LetterFactor = 1;
+  uint8_t WordFactor = 1;
+  int8_t Lookout = 0;  // +5 on a triple word, else the triple-word lookout penalty
+  int Start = 0;       // row (across move) or column (down move) where the cross word begins
   std::string Before, After;  // the board letters of the cross word around the square
-  int Start = 0;              // row (across move) or column (down move) where it begins
 };
 
 // A word beginning the rack can lay on empty cells: the node of its last letter and the
@@ -50,7 +66,14 @@ struct TlvSquareCross {
 struct TlvRackPrefix {
   int32_t Node;
   uint8_t Letters[7];
+  uint8_t Longest;         // the node's: the longest word through it
   TlvLetterMask Children;  // letters that can follow
+};
+
+// A word the rack spells alone, as Prefixes[Length][Index] holds it.
+struct TlvRackWord {
+  uint8_t Length;
+  int32_t Index;
 };
 
 struct TlvSearchContext {
@@ -66,25 +89,46 @@ struct TlvSearchContext {
   int Edition = -1;
 
   TlvTileValues Values;
+  // Per direction, line by line: Cross[0][row * 15 + col], Cross[1][col * 15 + row].
   std::array<TlvSquareCross, kBoardSquares> Cross[2];
-  std::array<int8_t, kBoardSquares> Lookout[2];  // made when a rating first needs it
-  bool LookoutReady = false;
+  bool LookoutReady = false;  // the lookouts are made when a rating first needs them
+  // The layout the letter and word factors were worked out for, and the squares given a
+  // cross word (direction << 8 | index).
+  char Premiums[kBoardSquares] = {};
+  bool FactorsReady = false;
+  std::vector<uint16_t> Crossed;
+  uint32_t CrossedLines[2] = {};  // bit i: line i of the direction has a square with a cross word
   void PrepareLookout();
-  std::array<bool, kBoardSquares> TripleWord{};
-  // Each line's text (lower case) and its neighbours' texts, as the line fit reads them.
-  struct LineText {
-    std::string Line, Before, After;
-  };
-  LineText LineTexts[2][kBoardSize];
   std::array<uint8_t, 128> RackCount{};  // real tiles by letter code
+  TlvLetterMask RackLetters;              // letters with a real tile
   int Blanks = 0;
+  int RackTiles = 0;  // tiles that can be laid (letters of codes below 128 and blanks)
+  // The first node of each first letter of the dictionary, 0 for the others; and the
+  // first letters a word laid from an empty start may take, in order.
+  std::array<int32_t, 128> FirstNode{};
+  struct FirstTile {
+    uint8_t Letter;
+    int32_t Node;
+  };
+  std::vector<FirstTile> FirstTiles;
   TlvLetterMask Placeable;  // letters a rack tile can be laid as (all with a blank)
   // Every word beginning the rack can lay from an empty start, by length, in dictionary
-  // order: starts that must cover empty cells before they touch anything share them.
+  // order, as far as the board's starts need them: starts that must cover empty cells
+  // before they touch anything share them.
   std::vector<TlvRackPrefix> Prefixes[8];
+  int PrefixDepth = 0;  // the longest beginning listed
+  // Every word the rack spells alone, in dictionary order: made when a line holds no
+  // letter and no cross word (the opening), where they are the line's only candidates.
+  std::vector<TlvRackWord> RackWords;
+  bool RackWordsReady = false;
+  TlvSearchLine Lines[2][kBoardSize];  // rows, then columns
+  // The line fit's settings the starts were worked out with.
+  char LexEmpty = ' ', LexNoGo = '#';
+  bool LexLineIntersect = true;
 
  private:
-  void PreparePrefixes(TlvVexletEngine& engine);
+  void PrepareCross(TlvVexletEngine& engine);
+  void PreparePrefixes(TlvVexletEngine& engine, int depth, bool words);
 };
 
 }  // namespace glyphora

@@ -1,11 +1,13 @@
 // The line scan of the move search: one walk of the dictionary per start cell, guided by
 // the line, the rack and every square's allowed cross-word letters. Candidates come out
 // in the order of TlvLexiconGameLine (start cell, then dictionary order); a candidate the
-// cross words would reject is never built.
+// cross words would reject is never built. A candidate's score and rating come from
+// per-cell tables, and one that cannot enter the results is only counted.
 #include <memory>
 
 #include "engine/lvLanguageManager.h"
 #include "engine/lvSearchContext.h"
+#include "engine/lvSearchPending.h"
 #include "engine/lvVexletEngine.h"
 
 namespace glyphora {
@@ -15,154 +17,189 @@ namespace {
 class LineWalk {
  public:
   LineWalk(TlvVexletEngine& engine, TlvSearchContext& context, int line, uint8_t direction)
-      : E(engine), C(context), Node(engine.Lexicon.Nodes()), Data(engine.Lexicon.SharedData().get()), Line(engine.GameLine.Line),
-        Length(static_cast<int>(Line.size())), LineIndex(line), Direction(direction) {
-    for (int i = 0; i < 128; ++i) {
-      Count[i] = C.RackCount[i];
-      if (Count[i]) Remaining.Set(static_cast<uint8_t>(i));
-      RackSize += Count[i];
-    }
+      : E(engine), C(context), L(context.Lines[direction][line]), Cells(&context.Cross[direction][line * kBoardSize]),
+        Node(engine.Lexicon.Nodes()),
+        Data(engine.Lexicon.SharedData().get()), LineIndex(line), Direction(direction),
+        MaxTiles(engine.GameLine.MaxTiles), MaxLength(engine.GameLine.MaxLength), Strategy(engine.UseStrategy) {
+    std::copy(C.RackCount.begin(), C.RackCount.end(), Count);
+    Remaining = C.RackLetters;
     Blanks = C.Blanks;
-    RackSize += Blanks;
+    TileLimit = std::min(C.RackTiles, MaxTiles);
+    Pending.Begin(E.Results);
   }
 
   void FromLetter(int start, int minLength) {
-    Begin(start, minLength);
-    const uint8_t letter = static_cast<uint8_t>(Line[start - 1]);
-    if (E.Lexicon.HasFirstLetter(letter)) Visit(E.Lexicon.FirstNodeOf(letter), 1, letter, false);
+    if (!Begin(start, minLength)) return;
+    const uint8_t letter = L.Cell[start];
+    if (letter >= 128 || !C.FirstNode[letter] || Node[C.FirstNode[letter]].Longest < Reach) return;
+    Enter(C.FirstNode[letter], 1, letter);
   }
 
   // A start that must cover empty, untouched cells before its first contact: every rack
   // prefix of that length, then the walk goes on from the contact cell.
   void FromPrefixes(int start, int minLength) {
-    if (minLength < 2 || minLength > 8 || C.Prefixes[minLength - 1].empty()) {
-      if (minLength < 2) FromEmpty(start, minLength);
+    if (minLength < 2) {
+      FromEmpty(start, minLength);
       return;
     }
-    Begin(start, minLength);
+    if (minLength > 8 || C.Prefixes[minLength - 1].empty() || !Begin(start, minLength)) return;
     const int depth = minLength - 1;
     // The contact cell: its letter, or the letters its cross word and the rack allow.
-    const char contact = Line[start + depth - 1];
+    const int contact = start + depth;
+    const uint8_t cell = L.Cell[contact];
+    if (cell == TlvSearchLine::kNoGo) return;
     TlvLetterMask next;
-    if (contact != E.GameLine.LexEmpty) {
-      next.Set(static_cast<uint8_t>(contact) & 0x7F);
-    } else {
-      const TlvSquareCross& cross = C.Cross[Direction][Square(minLength)];
-      next = cross.Has ? (C.Placeable & cross.Allowed) : C.Placeable;
-    }
+    if (cell != TlvSearchLine::kEmpty) next.Set(cell & 0x7F);
+    else next = C.Placeable & Cell(contact).Allowed;
     for (const TlvRackPrefix& prefix : C.Prefixes[depth]) {
-      if (!(prefix.Children & next).Any() || Node[prefix.Node].Longest < minLength) continue;
-      // Lay the prefix as the walk would: a real tile before a blank, letter by letter.
+      if (!(prefix.Children & next).Any() || prefix.Longest < Reach) continue;
       bool blank[8];
-      for (int k = 0; k < depth; ++k) {
-        const uint8_t x = prefix.Letters[k];
-        Path[k] = x;
-        blank[k] = Count[x] == 0;
-        if (!blank[k]) {
-          if (--Count[x] == 0) Remaining.Clear(x);
-          Word[k] = static_cast<uint8_t>((x & 0xDF) | 0x80);
-        } else {
-          --Blanks;
-          Word[k] = static_cast<uint8_t>(x | 0x80);
-        }
-      }
-      Used = depth;
-      if (Node[prefix.Node + 1].Depth == minLength) Run(prefix.Node + 1, minLength);
-      for (int k = 0; k < depth; ++k) {
-        const uint8_t x = prefix.Letters[k];
-        if (blank[k]) ++Blanks;
-        else if (Count[x]++ == 0) Remaining.Set(x);
-      }
+      LayPrefix(prefix.Letters, depth, blank);
+      Run(prefix.Node + 1, minLength);
+      TakeBack(prefix.Letters, depth, blank);
     }
   }
 
-  void FromEmpty(int start, int minLength) {
-    Begin(start, minLength);
-    const TlvLexiconChars& rack = E.GameLine.Rack;
-    const std::string& candidates = rack.HasWild ? E.Lexicon.FirstLetters() : rack.DistinctLetters;
-    for (char c : candidates) {
-      const uint8_t letter = static_cast<uint8_t>(c);
-      if (c == rack.WildChar || !E.Lexicon.HasFirstLetter(letter)) continue;
-      TryTile(E.Lexicon.FirstNodeOf(letter), 1);
+  // A line without letters or cross words: the words the rack spells alone that fit.
+  void FromRackWords(int start, int minLength) {
+    if (!Begin(start, minLength)) return;
+    int room = 0;
+    while (start + room <= L.Length && L.Cell[start + room] == TlvSearchLine::kEmpty) ++room;
+    for (const TlvRackWord& word : C.RackWords) {
+      if (word.Length < minLength || word.Length > room || word.Length > MaxLength) continue;
+      const TlvRackPrefix& w = C.Prefixes[word.Length][word.Index];
+      bool blank[8];
+      LayPrefix(w.Letters, word.Length, blank);
+      Emit(word.Length);
+      TakeBack(w.Letters, word.Length, blank);
     }
   }
 
  private:
-  int Square(int depth) const {
-    const int along = Start + depth - 2;
-    return Direction == 0 ? LineIndex * kBoardSize + along : along * kBoardSize + LineIndex;
+  const TlvSquareCross& Cell(int cell) const { return Cells[cell - 1]; }  // 1-based
+  int SquareOf(int cell) const {
+    return Direction == 0 ? LineIndex * kBoardSize + cell - 1 : (cell - 1) * kBoardSize + LineIndex;
   }
+  int Square(int depth) const { return SquareOf(Start + depth - 1); }
 
-  void Begin(int start, int minLength) {
+  // False when no word from the start can end anywhere: Reach is the shortest length
+  // at which a word from it can end (the cell after it open).
+  bool Begin(int start, int minLength) {
     Start = start;
     MinLength = minLength;
     Used = 0;
+    Mixed = 0;
+    Limit = std::min(L.Length - start + 1, MaxLength);
+    CellAt = &L.Cell[start - 1];
+    ScoreAt = &Cells[start - 1];  // the start's cell
+    // Bit n: the cell after a word of n letters is open; n from minLength to Limit.
+    Ends = Limit < minLength ? 0 : (L.OpenBits >> start) & ((2u << Limit) - 1) & ~((1u << minLength) - 1);
+    if (Ends == 0) return false;
+    Reach = __builtin_ctz(Ends);
+    return true;
+  }
+
+  void FromEmpty(int start, int minLength) {
+    if (!Begin(start, minLength)) return;
+    const TlvSquareCross& cell = Cell(start);
+    for (const TlvSearchContext::FirstTile& first : C.FirstTiles) {
+      const uint8_t letter = first.Letter;
+      if (!C.Placeable.Has(letter) || !cell.Allowed.Has(letter) || Used >= TileLimit) continue;
+      if (Count[letter] == 0 && Blanks == 0) continue;
+      Lay(first.Node, 1, letter);
+    }
+  }
+
+  // The mark of a new tile for letter x: a real tile, or a blank (noting when a rack tile
+  // stands for the same letter: then the two may trade squares when scored).
+  uint8_t Mark(uint8_t x, bool blank) {
+    if (!blank) return static_cast<uint8_t>((x & 0xDF) | 0x80);
+    if (!(x & 0x20) || C.RackCount[x] || C.RackCount[x ^ 0x20]) ++Mixed;
+    return static_cast<uint8_t>(x | 0x80);
+  }
+
+  // Lays rack tiles for `letters` on the first `n` cells from the start, as the walk would
+  // (a real tile before a blank, letter by letter).
+  void LayPrefix(const uint8_t* letters, int n, bool* blank) {
+    for (int k = 0; k < n; ++k) {
+      const uint8_t x = letters[k];
+      Path[k] = x;
+      blank[k] = Count[x] == 0;
+      if (!blank[k]) {
+        if (--Count[x] == 0) Remaining.Clear(x);
+      } else {
+        --Blanks;
+      }
+      Word[k] = Mark(x, blank[k]);
+    }
+    Used = n;
+  }
+
+  void TakeBack(const uint8_t* letters, int n, const bool* blank) {
+    for (int k = 0; k < n; ++k) {
+      const uint8_t x = letters[k];
+      if (blank[k]) ++Blanks;
+      else if (Count[x]++ == 0) Remaining.Set(x);
+    }
+    Used = 0;
+    Mixed = 0;
   }
 
   // The siblings of depth d starting at node i, on cell Start + d - 1.
   void Run(int32_t i, int d) {
-    const int p = Start + d - 1;
-    if (p > Length || d > E.GameLine.MaxLength) return;
-    const char cell = Line[p - 1];
-    if (cell != E.GameLine.LexEmpty) {
-      const uint8_t want = static_cast<uint8_t>(cell);
-      if (d <= 3 && want < 128) {
-        const int32_t j = Jump(d, want);
-        if (j) Visit(j, d, want, false);
+    if (d > Limit) return;
+    const uint8_t cell = CellAt[d];
+    if (cell == TlvSearchLine::kNoGo) return;
+    if (cell != TlvSearchLine::kEmpty) {
+      if (d <= 3 && cell < 128) {
+        const int32_t j = Jump(d, cell);
+        if (j && Node[j].Longest >= Reach) Enter(j, d, cell);
         return;
       }
       for (; i != 0 && Node[i].Depth == d; i = Node[i].Next) {
-        if (Node[i].Letter == want) {
-          Visit(i, d, want, false);
+        if (Node[i].Letter == cell) {
+          if (Node[i].Longest >= Reach) Enter(i, d, cell);
           return;
         }
-        if (Node[i].Letter > want) return;
+        if (Node[i].Letter > cell) return;
       }
       return;
     }
     // An empty cell takes a rack tile: none left, or none the cross word allows, ends
-    // the walk here; without a blank the siblings past the highest usable letter are skipped.
-    if (Used >= E.GameLine.MaxTiles || Used >= RackSize) return;
-    int highest = 127;
-    if (Blanks == 0) {
-      TlvLetterMask usable = Remaining;
-      const TlvSquareCross& cross = C.Cross[Direction][Square(d)];
-      if (cross.Has) usable = usable & cross.Allowed;
-      highest = usable.Highest();
-      if (highest < 0) return;
-      if (d <= 3) {
-        // Near the top of the tree siblings lie far apart: jump to each usable letter.
-        for (int half = 0; half < 2; ++half)
-          for (uint64_t bits = usable.Bits[half]; bits; bits &= bits - 1) {
-            const uint8_t x = static_cast<uint8_t>(half * 64 + __builtin_ctzll(bits));
-            if (const int32_t j = Jump(d, x)) TryTile(j, d);
-          }
-        return;
-      }
+    // the walk here; siblings past the highest usable letter are skipped.
+    if (Used >= TileLimit) return;
+    const TlvLetterMask usable = Blanks == 0 ? Remaining & ScoreAt[d - 1].Allowed : ScoreAt[d - 1].Allowed;
+    const int highest = usable.Highest();
+    if (highest < 0) return;
+    if (d <= 3 && usable.AtMost(8)) {
+      // Near the top of the tree siblings lie far apart: jump to each usable letter.
+      for (int half = 0; half < 2; ++half)
+        for (uint64_t bits = usable.Bits[half]; bits; bits &= bits - 1) {
+          const uint8_t x = static_cast<uint8_t>(half * 64 + __builtin_ctzll(bits));
+          if (const int32_t j = Jump(d, x)) Lay(j, d, x);
+        }
+      return;
     }
-    for (; i != 0 && Node[i].Depth == d && Node[i].Letter <= highest; i = Node[i].Next) TryTile(i, d);
+    for (; i != 0 && Node[i].Depth == d && Node[i].Letter <= highest; i = Node[i].Next)
+      if (usable.Has(Node[i].Letter)) Lay(i, d, Node[i].Letter);
   }
 
-  // Lays a rack tile (a real one first, else a blank) as node i's letter on an empty cell.
-  void TryTile(int32_t i, int d) {
-    const uint8_t x = Node[i].Letter;
-    if (!C.Placeable.Has(x)) return;
-    const TlvSquareCross& cross = C.Cross[Direction][Square(d)];
-    if (cross.Has && !cross.Allowed.Has(x)) return;
-    if (Used + 1 > E.GameLine.MaxTiles) return;
+  // Lays a rack tile (a real one first, else a blank) as node i's letter x on an empty cell.
+  void Lay(int32_t i, int d, uint8_t x) {
+    if (Node[i].Longest < Reach) return;
+    ++Used;
     if (Count[x] > 0) {
       if (--Count[x] == 0) Remaining.Clear(x);
-      ++Used;
-      Visit(i, d, static_cast<uint8_t>((x & 0xDF) | 0x80), true);
-      --Used;
+      Enter(i, d, static_cast<uint8_t>((x & 0xDF) | 0x80));
       if (Count[x]++ == 0) Remaining.Set(x);
-    } else if (Blanks > 0) {
+    } else {
+      const int mixed = Mixed;
       --Blanks;
-      ++Used;
-      Visit(i, d, static_cast<uint8_t>(x | 0x80), true);
-      --Used;
+      Enter(i, d, Mark(x, true));
       ++Blanks;
+      Mixed = mixed;
     }
+    --Used;
   }
 
   // The node of letter x at depth 2 or 3 below the path's letters.
@@ -170,118 +207,181 @@ class LineWalk {
     return d == 2 ? Data->Child2(Path[0], x) : Data->Child3(Path[0], Path[1], x);
   }
 
-  void Visit(int32_t i, int d, uint8_t ch, bool isNew) {
-    if (Node[i].Longest < MinLength) return;  // no word through here is long enough
+  // Node i, whose words may end in time, on the cell of depth d as ch.
+  void Enter(int32_t i, int d, uint8_t ch) {
     Word[d - 1] = ch;
     Path[d - 1] = Node[i].Letter;
-    const int p = Start + d - 1;
-    if (Node[i].WordEnd && d >= MinLength &&
-        (p + 1 > Length || Line[p] == E.GameLine.LexEmpty || Line[p] == E.GameLine.LexNoGo))
-      Emit(d);
+    if (Node[i].WordEnd && (Ends >> d & 1)) Emit(d);
     if (Node[i + 1].Depth == d + 1) Run(i + 1, d + 1);
   }
 
+  // The rating of a placement of `length` letters scoring `score`; `lookout` as
+  // TripleWordLookout gives it.
+  int32_t Rate(int32_t score, int length, int tiles, int crosses, int bias, int lookout) const {
+    if (!Strategy) return score;
+    int32_t rating = score;
+    if (E.BoxEmpty && tiles == E.RackLength) rating += 10;
+    else rating += length * E.LengthWeight + E.OpenWeight * (crosses + 1) + bias + lookout;
+    return std::max(rating, 0);
+  }
+
   void Emit(int length) {
-    TlvScorePosition pos[kBoardSize];
+    // The sums of the placement, square by square; without a blank that could trade
+    // squares with a tile of its letter they give the score at once.
+    int32_t main = 0, wordFactor = 1, crossTotal = 0, bias = 0, lookout = 0, tiles = 0, crosses = 0;
     for (int k = 0; k < length; ++k) {
-      TlvScorePosition& q = pos[k];
-      const int sq = Square(k + 1);
-      q.Ch = Word[k];
-      if (q.Ch & 0x80) {
-        const TlvPremiumFactors f = PremiumFactors(C.Board->GetPremium(sq / kBoardSize, sq % kBoardSize));
-        q.LetterFactor = static_cast<uint8_t>(f.Letter);
-        q.WordFactor = static_cast<uint8_t>(f.Word);
-        const TlvSquareCross& cross = C.Cross[Direction][sq];
-        q.HasCross = cross.Has;
-        q.CrossBase = cross.Base;
-      } else {
-        q.OldBlank = (C.Board->GetLetter(sq / kBoardSize, sq % kBoardSize) & 0x20) != 0;
+      const TlvSquareCross& cell = ScoreAt[k];
+      const uint8_t ch = Word[k];
+      if (!(ch & 0x80)) {
+        main += cell.OldValue;
+        continue;
+      }
+      const uint8_t key = (ch & 0xA0) == 0xA0 ? '?' : (ch & 0x5F);
+      const int32_t v = C.Values.Value[key];
+      bias += C.Values.Bias[key];
+      tiles += 1;
+      wordFactor *= cell.WordFactor;
+      main += v * cell.LetterFactor;
+      if (cell.Has) {
+        crossTotal += cell.WordFactor * (cell.Base + v * cell.LetterFactor);
+        crosses += 1;
+      }
+      if (Strategy) lookout = (lookout == 5 || cell.Lookout == 5) ? 5 : std::min<int32_t>(lookout, cell.Lookout);
+    }
+    if (Mixed != 0) {
+      // Where blanks may trade squares with tiles, the score lies below the one the
+      // blanks would give worth their letters.
+      for (int k = 0; k < length; ++k) {
+        const uint8_t ch = Word[k];
+        if ((ch & 0xA0) != 0xA0) continue;
+        const TlvSquareCross& cell = ScoreAt[k];
+        const int32_t gain = std::max(0, C.Values.Value[ch & 0x5F] - C.Values.Value['?']) * cell.LetterFactor;
+        main += gain;
+        if (cell.Has) crossTotal += cell.WordFactor * gain;
       }
     }
-    const TlvScoreOutcome out = ScorePositions(pos, length, C.Values, E.AllTilesCount, E.AllTilesBonus);
-    int32_t rating = out.Score;
-    if (E.UseStrategy) {
-      if (E.BoxEmpty && out.Tiles == E.RackLength) {
-        rating += 10;
-      } else {
-        int lookout = 0;
-        for (int k = 0; k < length && lookout != 5; ++k) {
-          if (!(pos[k].Ch & 0x80)) continue;
-          const int sq = Square(k + 1);
-          lookout = C.TripleWord[sq] ? 5 : std::min<int>(lookout, C.Lookout[Direction][sq]);
-        }
-        rating += length * E.LengthWeight + E.OpenWeight * (out.Cross + 1) + out.Bias + lookout;
-      }
-      rating = std::max(rating, 0);
-    }
-    if (E.Results.WouldDiscard(rating)) {
+    int32_t score = crossTotal + wordFactor * main;
+    if (tiles >= E.AllTilesCount) score += E.AllTilesBonus;
+    int32_t rating = Rate(score, length, tiles, crosses, bias, lookout);
+    if (Pending.WouldDiscard(rating)) {
       E.Results.CountDiscarded();
       return;
     }
-    auto result = std::make_unique<TlvScanResult>();
-    result->Direction = Direction;
-    result->X = Direction == 0 ? Start - 1 : LineIndex;
-    result->Y = Direction == 0 ? LineIndex : Start - 1;
-    result->Score = out.Score;
-    result->Rating = rating;
-    result->AllTiles = out.AllTiles;
-    result->TilesUsed = out.Tiles;
-    result->Word.resize(length);
-    for (int k = 0; k < length; ++k) {
-      result->Word[k] = static_cast<char>(pos[k].Ch);
-      if (!(pos[k].Ch & 0x80) || !pos[k].HasCross) continue;
-      const int sq = Square(k + 1);
-      const TlvSquareCross& cross = C.Cross[Direction][sq];
-      TlvWordInfo info;
-      info.Word = cross.Before + static_cast<char>(pos[k].Ch & 0x5F) + cross.After;
-      info.X = Direction == 0 ? sq % kBoardSize : cross.Start;
-      info.Y = Direction == 0 ? cross.Start : sq / kBoardSize;
-      info.Base = cross.Base;
-      result->CrossWords.push_back(std::move(info));
+    const uint8_t* word = Word;
+    uint8_t placed[kBoardSize];
+    if (Mixed != 0) {
+      TlvScorePosition pos[kBoardSize];
+      // A blank and a tile of the same letter may trade squares: score it exactly.
+      for (int k = 0; k < length; ++k) {
+        TlvScorePosition& q = pos[k];
+        const TlvSquareCross& cell = ScoreAt[k];
+        q.Ch = Word[k];
+        q.LetterFactor = cell.LetterFactor;
+        q.WordFactor = cell.WordFactor;
+        q.HasCross = cell.Has;
+        q.CrossBase = cell.Base;
+        const int sq = Square(k + 1);
+        q.OldBlank = (C.Board->GetLetter(sq / kBoardSize, sq % kBoardSize) & 0x20) != 0;
+      }
+      const TlvScoreOutcome out = ScorePositions(pos, length, C.Values, E.AllTilesCount, E.AllTilesBonus);
+      score = out.Score;
+      rating = Rate(score, length, tiles, crosses, bias, lookout);
+      if (Pending.WouldDiscard(rating)) {
+        E.Results.CountDiscarded();
+        return;
+      }
+      for (int k = 0; k < length; ++k) placed[k] = pos[k].Ch;
+      word = placed;
     }
-    E.Results.AddResult(std::move(result));
+    if (Pending.Full()) Flush();
+    TlvPendingMove& move = Pending.Add(rating);
+    move.Score = score;
+    move.Start = static_cast<uint8_t>(Start);
+    move.Length = static_cast<uint8_t>(length);
+    move.Tiles = static_cast<uint8_t>(tiles);
+    move.AllTiles = tiles >= E.AllTilesCount;
+    std::copy(word, word + length, move.Word);
+  }
+
+ public:
+  // Makes the kept candidates of the line results.
+  void Flush() {
+    Pending.Flush(E.Results, [this](const TlvPendingMove& move) { return MakeResult(move); });
+  }
+
+ private:
+  std::unique_ptr<TlvScanResult> MakeResult(const TlvPendingMove& move) {
+    std::unique_ptr<TlvScanResult> result = E.Results.NewResult();
+    result->Direction = Direction;
+    result->X = Direction == 0 ? move.Start - 1 : LineIndex;
+    result->Y = Direction == 0 ? LineIndex : move.Start - 1;
+    result->Score = move.Score;
+    result->Rating = move.Rating;
+    result->AllTiles = move.AllTiles;
+    result->TilesUsed = move.Tiles;
+    result->Word.assign(reinterpret_cast<const char*>(move.Word), move.Length);
+    for (int k = 0; k < move.Length; ++k) {
+      const uint8_t ch = move.Word[k];
+      const TlvSquareCross& cross = Cell(move.Start + k);
+      if (!(ch & 0x80) || !cross.Has) continue;
+      const int along = move.Start - 1 + k;
+      TlvWordInfo& info = result->CrossWords.emplace_back();
+      info.Word.reserve(cross.Before.size() + 1 + cross.After.size());
+      info.Word.append(cross.Before).push_back(static_cast<char>(ch & 0x5F));
+      info.Word.append(cross.After);
+      info.X = Direction == 0 ? along : cross.Start;
+      info.Y = Direction == 0 ? cross.Start : along;
+      info.Base = cross.Base;
+    }
+    return result;
   }
 
   TlvVexletEngine& E;
   TlvSearchContext& C;
+  const TlvSearchLine& L;
+  const TlvSquareCross* Cells;  // the line's cells, the first at 0
   const TlvLexNode* Node;
   const TlvLexiconData* Data;
-  const std::string& Line;
-  const int Length;
   const int LineIndex;
   const uint8_t Direction;
+  const int MaxTiles;
+  const int MaxLength;
+  const bool Strategy;
   int Start = 1;
   int MinLength = 0;
+  int Reach = 0;     // the shortest length a word from the start may end at
+  uint32_t Ends = 0;  // the lengths it may end at, as bits
+  int Limit = 0;      // the longest it may have
+  const uint8_t* CellAt = nullptr;         // CellAt[d]: the cell of depth d
+  const TlvSquareCross* ScoreAt = nullptr;  // ScoreAt[d - 1]: its scores
   int Used = 0;
+  int Mixed = 0;  // blanks on the path laid for a letter a rack tile also stands for
   int Blanks = 0;
-  int RackSize = 0;           // tiles that can be laid (letters of codes below 128 and blanks)
-  TlvLetterMask Remaining;    // letters with a real tile left
+  int TileLimit = 0;  // tiles a word may take
+  TlvLetterMask Remaining;  // letters with a real tile left
   uint8_t Count[128];
   uint8_t Word[256];
   uint8_t Path[256];  // node letters along the walk
+  TlvPendingMoves Pending;
 };
 
 }  // namespace
 
 void TlvSearchContext::ScanLine(TlvVexletEngine& engine, int line, uint8_t direction) {
-  TlvLexiconGameLine& gl = engine.GameLine;
-  if (!engine.Lexicon.Nodes() || gl.Rack.SortedLetters.empty()) return;
-  const LineText& texts = LineTexts[direction][line];
-  gl.SetLineAbove(texts.Before);
-  gl.SetLineBelow(texts.After);
-  gl.SetLine(texts.Line);
+  if (!engine.Lexicon.Nodes() || engine.GameLine.Rack.SortedLetters.empty()) return;
+  const TlvSearchLine& cells = Lines[direction][line];
+  if (!cells.AnyStart) return;
   if (engine.UseStrategy) PrepareLookout();
   LineWalk walk(engine, *this, line, direction);
-  const int length = static_cast<int>(gl.Line.size());
-  for (int p = 1; p <= length - 1; ++p) {
-    bool fromLetter = false;
-    const int minLength = gl.FitStart(p, fromLetter);
+  const bool alone = !cells.HasLetter && !cells.Crossed && RackWordsReady;
+  for (int p = 1; p <= cells.Length - 1; ++p) {
+    const int minLength = cells.MinLength[p];
     if (minLength == 0) continue;
-    if (fromLetter)
-      walk.FromLetter(p, minLength);
-    else
-      walk.FromPrefixes(p, minLength);
+    if (cells.FromLetter[p]) walk.FromLetter(p, minLength);
+    else if (alone) walk.FromRackWords(p, minLength);
+    else walk.FromPrefixes(p, minLength);
   }
+  walk.Flush();
 }
 
 }  // namespace glyphora

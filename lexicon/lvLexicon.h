@@ -82,13 +82,28 @@ struct TlvLexiconData {
 
   // Direct jumps into the top of the tree, where siblings lie far apart: the node of the
   // second letter of words beginning l1 l2, and of the third of words beginning l1 l2 l3;
-  // 0 when no word begins so. Letters are codes below 128.
-  int32_t Child2(uint8_t l1, uint8_t l2) const { return Depth2[l1 << 7 | l2]; }
+  // 0 when no word begins so. Letters are codes below 128. The tables count letters by
+  // their rank among the letters the words use (a..z: 26), so they stay small beside the
+  // nodes: a list of a..z words with 300 different two-letter beginnings takes
+  // 2 * 26 * 26 + 300 * 26 entries.
+  int32_t Child2(uint8_t l1, uint8_t l2) const {
+    const int r1 = Rank[l1], r2 = Rank[l2];
+    return r1 == kNoRank || r2 == kNoRank ? 0 : Depth2[r1 * Letters + r2];
+  }
   int32_t Child3(uint8_t l1, uint8_t l2, uint8_t l3) const {
-    const int32_t slot = Depth3Slot[l1 << 7 | l2];
-    return slot ? Depth3[(slot - 1) << 7 | l3] : 0;
+    const int r1 = Rank[l1], r2 = Rank[l2], r3 = Rank[l3];
+    if (r1 == kNoRank || r2 == kNoRank || r3 == kNoRank) return 0;
+    const int32_t slot = Depth3Slot[r1 * Letters + r2];
+    return slot ? Depth3[(slot - 1) * Letters + r3] : 0;
   }
   void BuildIndex();
+  // Bytes the jump tables take.
+  size_t IndexBytes() const { return (Depth2.capacity() + Depth3Slot.capacity() + Depth3.capacity()) * sizeof(int32_t); }
+
+ private:
+  static constexpr uint8_t kNoRank = 0xFF;
+  std::array<uint8_t, 128> Rank{};  // of each letter the words use; kNoRank for the others
+  int Letters = 0;                  // how many letters the words use
   std::vector<int32_t> Depth2, Depth3Slot, Depth3;
 };
 

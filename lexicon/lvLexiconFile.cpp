@@ -85,25 +85,38 @@ std::string ReadLexiconFile(const std::string& path) {
 }  // namespace
 
 void TlvLexiconData::BuildIndex() {
-  Depth2.assign(128 * 128, 0);
-  Depth3Slot.assign(128 * 128, 0);
-  Depth3.clear();
   const TlvLexNode* node = Nodes();
-  uint8_t l1 = 0, l2 = 0;
-  for (int32_t i = 1; i <= NodeCount; ++i) {
+  // The words end where the end marker's node of depth 1 begins.
+  int32_t end = NodeCount;
+  while (end >= 1 && !(node[end].Depth == 1 && node[end].Letter == kEndMarkerLetter)) --end;
+  if (end < 1) end = NodeCount + 1;
+  Rank.fill(kNoRank);
+  for (int32_t i = 1; i < end; ++i) Rank[node[i].Letter] = 0;
+  Letters = 0;
+  for (auto& rank : Rank)
+    if (rank != kNoRank) rank = static_cast<uint8_t>(Letters++);
+  Depth2.assign(static_cast<size_t>(Letters) * Letters, 0);
+  Depth3Slot.assign(static_cast<size_t>(Letters) * Letters, 0);
+  Depth3.clear();
+  int32_t slots = 0;
+  for (int32_t i = 1; i < end; ++i)
+    if (node[i].Depth == 2 && i + 1 <= NodeCount && node[i + 1].Depth == 3) ++slots;
+  Depth3.reserve(static_cast<size_t>(slots) * Letters);
+  int r1 = 0, r2 = 0;
+  for (int32_t i = 1; i < end; ++i) {
     const TlvLexNode& n = node[i];
     if (n.Depth == 1) {
-      l1 = n.Letter;
+      r1 = Rank[n.Letter];
     } else if (n.Depth == 2) {
-      l2 = n.Letter;
-      Depth2[l1 << 7 | l2] = i;
+      r2 = Rank[n.Letter];
+      Depth2[r1 * Letters + r2] = i;
     } else if (n.Depth == 3) {
-      int32_t& slot = Depth3Slot[l1 << 7 | l2];
+      int32_t& slot = Depth3Slot[r1 * Letters + r2];
       if (slot == 0) {
-        Depth3.resize(Depth3.size() + 128, 0);
-        slot = static_cast<int32_t>(Depth3.size() / 128);
+        Depth3.resize(Depth3.size() + Letters, 0);
+        slot = static_cast<int32_t>(Depth3.size() / Letters);
       }
-      Depth3[(slot - 1) << 7 | n.Letter] = i;
+      Depth3[(slot - 1) * Letters + Rank[n.Letter]] = i;
     }
   }
 }

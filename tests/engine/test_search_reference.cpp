@@ -13,11 +13,13 @@ namespace {
 
 using test::EngineRig;
 
-// Plays random legal moves until the board holds about `tiles` tiles.
+// Plays random legal moves until the board holds about `tiles` tiles, from a bag that is
+// filled again when it runs low.
 void FillBoard(EngineRig& rig, TlvRandom& random, int tiles) {
   std::string bag = rig.Language.TileBag;
   int misses = 0;
   while (rig.Board.TileCount < tiles && misses < 20) {
+    if (bag.size() < 7) bag += rig.Language.TileBag;
     std::string rack;
     for (int i = 0; i < 7 && !bag.empty(); ++i) {
       const int k = random.Below(static_cast<int32_t>(bag.size()));
@@ -117,6 +119,11 @@ int BruteForceBest(const TlvBasicBoard& board, const TlvLanguageManager& languag
               if (letterAt(r - pr, c - pc) || letterAt(r + pr, c + pc)) connected = true;
             }
           }
+          for (int k : fresh) {
+            int r, c;
+            sq(k, r, c);
+            if (board.GetPremium(r, c) == '#') fits = false;  // no tile goes on a no-go square
+          }
           if (!fits || fresh.empty() || !connected || fresh.size() > rack.size()) continue;
           int blanksNeeded = 0;
           for (int x = 0; x < 128; ++x) blanksNeeded += std::max(0, need[x] - realCount[x]);
@@ -185,7 +192,18 @@ int BruteForceBest(const TlvBasicBoard& board, const TlvLanguageManager& languag
 struct Position {
   uint64_t Seed;
   int Tiles;
+  bool OwnLayout = false;  // the start square at (4, 2), a no-go square at (4, 9)
 };
+
+// The standard layout with the start square moved off the centre (an opening there
+// touches (4, 2) and its row holds a no-go square), and a triple word at (2, 2).
+void SetLayout(TlvBasicBoard& board, const Position& pos) {
+  if (!pos.OwnLayout) return;
+  board.SetPremium(7, 7, '3');
+  board.SetPremium(4, 2, '8');
+  board.SetPremium(4, 9, '#');
+  board.SetPremium(2, 2, '4');
+}
 
 class SearchReference : public ::testing::TestWithParam<Position> {};
 
@@ -193,8 +211,10 @@ TEST_P(SearchReference, FastScanGivesThePlainScansResults) {
   const Position pos = GetParam();
   const std::vector<std::string> words = test::RandomWords(pos.Seed, 6000, "aeinorstlcdmp", 2, 7);
   EngineRig rig(words, pos.Seed);
+  SetLayout(rig.Board, pos);
   TlvRandom fill(pos.Seed * 7 + 1);
   FillBoard(rig, fill, pos.Tiles);
+  EXPECT_GE(rig.Board.TileCount, pos.Tiles * 3 / 4) << "the board should be about as full as asked";
 
   TlvRandom plainRandom;
   TlvVexletEngine plain(rig.Language, plainRandom, rig.Dir.File("words.lex"));
@@ -228,6 +248,7 @@ TEST_P(SearchReference, BestScoreIsTheHighestOfAnyLegalMove) {
   const Position pos = GetParam();
   const std::vector<std::string> words = test::RandomWords(pos.Seed + 50, 2500, "aeinorstlcdmp", 2, 6);
   EngineRig rig(words, pos.Seed);
+  SetLayout(rig.Board, pos);
   TlvRandom fill(pos.Seed * 3 + 2);
   FillBoard(rig, fill, pos.Tiles);
   const std::set<std::string> dict(words.begin(), words.end());
@@ -242,9 +263,17 @@ TEST_P(SearchReference, BestScoreIsTheHighestOfAnyLegalMove) {
   }
 }
 
+// Racks of no, one and two blanks on each: the opening (no tile yet, on the standard
+// layout and on one whose start square lies off the centre), boards filling up, and a
+// crowded one.
 INSTANTIATE_TEST_SUITE_P(Positions, SearchReference,
-                         ::testing::Values(Position{1, 0}, Position{2, 12}, Position{3, 30}, Position{4, 45},
-                                           Position{5, 60}, Position{6, 25}));
+                         ::testing::Values(Position{1, 0}, Position{7, 0, true}, Position{2, 12}, Position{3, 30},
+                                           Position{4, 45}, Position{5, 60}, Position{6, 25}, Position{8, 25, true},
+                                           Position{9, 80}),
+                         [](const ::testing::TestParamInfo<Position>& info) {
+                           return "Seed" + std::to_string(info.param.Seed) + "Tiles" + std::to_string(info.param.Tiles) +
+                                  (info.param.OwnLayout ? "OwnLayout" : "");
+                         });
 
 }  // namespace
 }  // namespace glyphora

@@ -1,0 +1,108 @@
+#include "engine/lvSearchLine.h"
+
+#include "engine/lvLexiconGameLine.h"
+
+namespace glyphora {
+
+void TlvSearchLine::BuildAll(const TlvBasicBoard& board, const TlvLexiconGameLine& fit, int rackLength,
+                             TlvSearchLine (&lines)[2][kBoardSize]) {
+  const uint8_t empty = static_cast<uint8_t>(fit.LexEmpty), noGo = static_cast<uint8_t>(fit.LexNoGo);
+  // A neighbour line's text holds each square's letter | 0x20, else "*" where the line's
+  // own square is a start square, else a space; any of them but LexEmpty and LexNoGo touches.
+  auto touches = [&](uint8_t n) { return n != empty && n != noGo; };
+  const bool starTouches = touches('*');
+  uint8_t cell[kBoardSize][kBoardSize];
+  uint8_t letter[kBoardSize][kBoardSize];
+  bool touch[kBoardSize][kBoardSize], star[kBoardSize][kBoardSize];
+  for (int r = 0; r < kBoardSize; ++r)
+    for (int c = 0; c < kBoardSize; ++c) {
+      // The line's text, in lower case, as the line fit reads it.
+      const char premium = board.GetPremium(r, c);
+      const uint8_t l = board.GetLetter(r, c);
+      uint8_t ch = premium == '#' ? static_cast<uint8_t>(board.NoGoChar) : l;
+      if (ch == 0) ch = ' ';
+      if (ch != ' ' && ch != '?' && ch != '#' && ch != '*') ch |= 0x20;
+      cell[r][c] = ch == empty ? kEmpty : ch == noGo ? kNoGo : ch;
+      letter[r][c] = l;
+      touch[r][c] = l != 0 && touches(l | 0x20);
+      star[r][c] = starTouches && IsStartSquare(premium);
+    }
+  auto contact = [&](int r, int c, int dr, int dc) {
+    auto side = [&](int nr, int nc) {
+      if (nr < 0 || nr >= kBoardSize || nc < 0 || nc >= kBoardSize) return false;
+      return letter[nr][nc] ? touch[nr][nc] : star[r][c];
+    };
+    return side(r - dr, c - dc) || side(r + dr, c + dc);
+  };
+  // A line takes a start only where it or a neighbour line holds a letter, or it has a
+  // start square that touches (or where any empty start will do).
+  bool busy[2][kBoardSize + 2] = {};
+  for (int r = 0; r < kBoardSize; ++r)
+    for (int c = 0; c < kBoardSize; ++c)
+      if (letter[r][c] || star[r][c] || !fit.LexLineIntersect) {
+        for (int k = 0; k <= 2; ++k) {
+          busy[0][r + k] |= letter[r][c] != 0 || k == 1;
+          busy[1][c + k] |= letter[r][c] != 0 || k == 1;
+        }
+      }
+  for (uint8_t direction = 0; direction < 2; ++direction)
+    for (int i = 0; i < kBoardSize; ++i) {
+      TlvSearchLine& line = lines[direction][i];
+      line.Length = kBoardSize;
+      if (!busy[direction][i + 1]) {
+        line.AnyStart = false;
+        continue;
+      }
+      line.HasLetter = false;
+      for (int k = 1; k <= kBoardSize; ++k) {
+        const int r = direction == 0 ? i : k - 1, c = direction == 0 ? k - 1 : i;
+        line.Cell[k] = cell[r][c];
+        line.HasLetter |= cell[r][c] != kEmpty && cell[r][c] != kNoGo;
+        line.Contact[k] = direction == 0 ? contact(r, c, 1, 0) : contact(r, c, 0, 1);
+      }
+      line.FindStarts(rackLength, fit.LexLineIntersect);
+    }
+}
+
+void TlvSearchLine::FindStarts(int rackLength, bool intersect) {
+  AnyStart = false;
+  Cell[0] = Cell[Length + 1] = kEmpty;
+  Contact[0] = Contact[Length + 1] = false;
+  OpenBits = 0;
+  for (int k = 1; k <= Length + 1; ++k)
+    if (Open(k)) OpenBits |= 1u << k;
+
+  // Empty starts, from the end backwards: the first cell at or after the start that a
+  // neighbour touches ends the reach there, a letter right after it one cell further.
+  int reach = 0, extra = 0;  // of the cell after the current one; reach 0: none
+  for (int s = Length; s >= 1; --s) {
+    int sReach = 0, sExtra = 0;
+    if (Cell[s] == kNoGo) {
+      sReach = 0;
+    } else if (!intersect || Contact[s]) {
+      sReach = 1;
+    } else if (s + 1 <= Length && Cell[s + 1] != kEmpty) {
+      sReach = 1;
+      sExtra = 1;
+    } else if (reach > 0) {
+      sReach = reach + 1;
+      sExtra = extra;
+    }
+    reach = sReach;
+    extra = sExtra;
+    if (s == Length) continue;
+    MinLength[s] = 0;
+    FromLetter[s] = Cell[s] != kEmpty && Cell[s] != kNoGo;
+    if (Cell[s] == kNoGo || (s > 1 && !Open(s - 1))) continue;
+    if (FromLetter[s]) {
+      int i = 1;
+      while (s + i <= Length && Cell[s + i] != kEmpty && Cell[s + i] != kNoGo) ++i;
+      if (s + i <= Length && Cell[s + i] == kEmpty) MinLength[s] = static_cast<uint8_t>(i + 1);
+    } else if (sReach > 0 && sReach <= rackLength) {
+      MinLength[s] = static_cast<uint8_t>(sReach + sExtra);
+    }
+    AnyStart |= MinLength[s] != 0;
+  }
+}
+
+}  // namespace glyphora
