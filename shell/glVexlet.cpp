@@ -45,8 +45,10 @@ int main(int argc, char** argv) {
     std::cerr << "Glyphora3D: no display (" << sdl.Error() << ")\n";
     return 1;
   }
+  // The folder of the executable, even when the file itself was replaced after it started
+  // (a rebuild or an upgrade): the link then names the old file with " (deleted)" added.
   std::error_code ec;
-  std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", ec);
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   TlvResources resources(GameResources());
   TlvProgramContext context{TlvSettingsLocation::FromEnvironment(),
                             FindDataFolders(ec ? std::filesystem::current_path() : exe.parent_path()), options,

@@ -314,6 +314,12 @@ void TfrmGLVexlet::PrintStats() const {
               RenderThread->FramesPerSecond.load());
   if (FramesDrawn > 1)
     std::printf("cpu ms per frame (all threads): %.2f\n", (LastFrameCpuMs - FirstFrameCpuMs) / (FramesDrawn - 1));
+  if (!FrameCpuMs.empty()) {
+    std::vector<double> cpu = FrameCpuMs;
+    std::sort(cpu.begin(), cpu.end());
+    std::printf("median cpu ms per frame: %.2f\nslowest cpu ms per frame (after the first): %.2f\n",
+                cpu[cpu.size() / 2], cpu.back());
+  }
 }
 
 }  // namespace glyphora

@@ -145,6 +145,7 @@ class TfrmGLVexlet {
   uint32_t FirstFrameTick = 0;
   double FirstFrameCpuMs = 0;  // process CPU time (all threads) when the first frame began
   double LastFrameCpuMs = 0;
+  std::vector<double> FrameCpuMs;  // each frame's processor time after the first (with --stats)
 
  private:
   void DrawLoadingCaption();

@@ -114,7 +114,13 @@ void TfrmGLVexlet::EndFrame(std::chrono::steady_clock::time_point began) {
     WriteScreenshot(Context.Folders.Write("Glyphora.bmp"), false);
   }
   Window->SwapBuffers();
-  if (Context.Options.Stats) LastFrameCpuMs = ProcessCpuMs();
+  if (Context.Options.Stats) {
+    // The processor time of each frame after the first, from the end of the one before:
+    // unlike the wall clock it does not grow while other programs have the processor.
+    const double now = ProcessCpuMs();
+    if (FramesDrawn > 1) FrameCpuMs.push_back(now - LastFrameCpuMs);
+    LastFrameCpuMs = now;
+  }
   if (MainMenuPending && CaptionFrames <= 0) {
     // The end of a game has been told: the notebook comes up on its main menu.
     MainMenuPending = false;

@@ -1,6 +1,9 @@
 // Runs the game program under the display of the test run (Xvfb in ./test.sh) with a
 // temporary settings folder, and looks at what it leaves behind.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -35,6 +38,29 @@ TEST_F(Program, DrawsTheTableSceneAndRecordsTheOrderlyExit) {
   EXPECT_GT(bright, 20) << "no watch dial";
   std::string conf = Read(Dir / "config" / "Quillmere Software" / "Glyphora3D.conf");
   EXPECT_NE(conf.find("Intro open notebook = bool:0"), std::string::npos) << conf;
+}
+
+// A rebuild or an upgrade replaces the executable while a copy starts: the program still
+// finds its data beside where the file was (it took the working folder and found no
+// dictionaries).
+TEST_F(Program, AnExecutableReplacedWhileItStartsStillFindsItsData) {
+  const fs::path root = ProgramOfItsOwn({"EN.lex"});
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const int exe = ::open(ProgramPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (exe < 0 || ::unlink(ProgramPath.c_str()) != 0 || ::chdir(Dir.c_str()) != 0) ::_exit(126);
+    ::setenv("XDG_CONFIG_HOME", (Dir / "config").c_str(), 1);
+    ::setenv("XDG_RUNTIME_DIR", Dir.c_str(), 1);
+    if (!std::freopen((Dir / "out.txt").c_str(), "w", stdout) || ::dup2(1, 2) < 0) ::_exit(126);
+    const char* argv[] = {"Glyphora3D", "--windowed", "320x240", "--frames", "3", "--dialog-timeout", "100", nullptr};
+    ::fexecve(exe, const_cast<char* const*>(argv), environ);
+    ::_exit(127);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << Read(Dir / "out.txt");
+  EXPECT_FALSE(fs::exists(root / "Glyphora3D"));
 }
 
 // Reads the "name":value text that follows a key in the report (a rough look, enough here).
