@@ -12,6 +12,7 @@
 #include "engine/lvScoring.h"
 #include "engine/lvSearchLine.h"
 #include "game/lvBasicBoard.h"
+#include "lexicon/lvChildIndex.h"
 
 namespace glyphora {
 
@@ -45,12 +46,20 @@ struct TlvLetterMask {
     return -1;
   }
   static TlvLetterMask All() { return TlvLetterMask{{~uint64_t{0}, ~uint64_t{0}}}; }
+  // The set as the child index's letter ranks.
+  uint32_t Ranks(const TlvChildIndex& index) const {
+    uint32_t ranks = 0;
+    for (int half = 0; half < 2; ++half)
+      for (uint64_t b = Bits[half]; b; b &= b - 1) ranks |= index.Bit(static_cast<uint8_t>(half * 64 + __builtin_ctzll(b)));
+    return ranks;
+  }
 };
 
 // A square as a cell of a line of one direction: what a new tile there scores, and the
 // cross word it would form.
 struct TlvSquareCross {
   TlvLetterMask Allowed = TlvLetterMask::All();  // letters its cross word allows (as node letters)
+  uint32_t AllowedRanks = ~0u;                    // the same as the child index's ranks
   int32_t Base = 0;       // value of the cross word's board letters
   int32_t OldValue = 0;   // value of the board letter on the square
   bool Has = false;       // a letter lies next to the square across the move's direction
@@ -67,6 +76,7 @@ struct TlvRackPrefix {
   int32_t Node;
   uint8_t Letters[7];
   uint8_t Longest;         // the node's: the longest word through it
+  int32_t Ord;             // the node's number in the child index, where its depth has one
   TlvLetterMask Children;  // letters that can follow
 };
 
@@ -116,6 +126,11 @@ struct TlvSearchContext {
   // order, as far as the board's starts need them: starts that must cover empty cells
   // before they touch anything share them.
   std::vector<TlvRackPrefix> Prefixes[8];
+  // Beside each beginning, what a start asks of it first, packed small so that a start
+  // reads through them quickly: the letters that can follow as the child index's ranks
+  // (low 32 bits) and the longest word through it (bits 32..39). Empty without a child index,
+  // and when the rack's words are listed (the opening: its lines take those instead).
+  std::vector<uint64_t> PrefixFilter[8];
   int PrefixDepth = 0;  // the longest beginning listed
   // Every word the rack spells alone, in dictionary order: made when a line holds no
   // letter and no cross word (the opening), where they are the line's only candidates.
