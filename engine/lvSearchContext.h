@@ -11,6 +11,7 @@
 
 #include "engine/lvScoring.h"
 #include "engine/lvSearchLine.h"
+#include "engine/lvSearchPending.h"
 #include "game/lvBasicBoard.h"
 #include "lexicon/lvChildIndex.h"
 
@@ -86,8 +87,27 @@ struct TlvRackWord {
   int32_t Index;
 };
 
+// The candidates of a line without letters or cross words, kept for one search: on an
+// empty board the row and the column through the start square read alike, so the second
+// takes the first's candidates, mirrored, without a walk. Those the results had no room
+// for when they were found are only counted: the results only get better, so the mirror
+// line would not keep them either.
+struct TlvMirrorRecord {
+  bool Open = false;  // a search is running: a record may be made and replayed
+  int Line = -1;      // the line recorded, -1 for none yet
+  uint8_t Direction = 0;
+  int Discarded = 0;
+  std::vector<TlvPendingMove> Moves;
+};
+
 struct TlvSearchContext {
   void Prepare(TlvVexletEngine& engine);
+  // A search's lines are scanned between these.
+  void BeginSearch() {
+    Mirror.Open = true;
+    Mirror.Line = -1;
+  }
+  void EndSearch() { Mirror.Open = false; }
   // Scans one line as the reference scan does and adds its results to engine.Results.
   void ScanLine(TlvVexletEngine& engine, int line, uint8_t direction);
 
@@ -137,6 +157,7 @@ struct TlvSearchContext {
   std::vector<TlvRackWord> RackWords;
   bool RackWordsReady = false;
   TlvSearchLine Lines[2][kBoardSize];  // rows, then columns
+  TlvMirrorRecord Mirror;
   // The line fit's settings the starts were worked out with.
   char LexEmpty = ' ', LexNoGo = '#';
   bool LexLineIntersect = true;
@@ -144,6 +165,8 @@ struct TlvSearchContext {
  private:
   void PrepareCross(TlvVexletEngine& engine);
   void PreparePrefixes(TlvVexletEngine& engine, int depth, bool words);
+  // Do row `line` and column `line` read alike, cell by cell, starts and scores?
+  bool LinesMirror(int line, bool strategy) const;
 };
 
 }  // namespace glyphora

@@ -68,13 +68,10 @@ class LineWalk {
       }
       const TlvRackPrefix& prefix = prefixes[k];
       bool blank[8];
-      LayPrefix(prefix.Letters, depth, blank);
+      LayPrefix(prefix.Letters, depth, blank, true);
       Ord[depth] = prefix.Ord;
-      const uint32_t ranks = RemainingRanks;
-      if (Top) RemainingRanks = Remaining.Ranks(Kids);
       Run(prefix.Node + 1, minLength);
-      TakeBack(prefix.Letters, depth, blank);
-      RemainingRanks = ranks;
+      TakeBack(prefix.Letters, depth, blank, true);
     }
   }
 
@@ -87,9 +84,9 @@ class LineWalk {
       if (word.Length < minLength || word.Length > room || word.Length > MaxLength) continue;
       const TlvRackPrefix& w = C.Prefixes[word.Length][word.Index];
       bool blank[8];
-      LayPrefix(w.Letters, word.Length, blank);
+      LayPrefix(w.Letters, word.Length, blank, false);
       Emit(word.Length);
-      TakeBack(w.Letters, word.Length, blank);
+      TakeBack(w.Letters, word.Length, blank, false);
     }
   }
 
@@ -147,14 +144,17 @@ class LineWalk {
   }
 
   // Lays rack tiles for `letters` on the first `n` cells from the start, as the walk would
-  // (a real tile before a blank, letter by letter). RemainingRanks is left to the caller.
-  void LayPrefix(const uint8_t* letters, int n, bool* blank) {
+  // (a real tile before a blank, letter by letter); RemainingRanks too when the walk goes on.
+  void LayPrefix(const uint8_t* letters, int n, bool* blank, bool ranks) {
     for (int k = 0; k < n; ++k) {
       const uint8_t x = letters[k];
       Path[k] = x;
       blank[k] = Count[x] == 0;
       if (!blank[k]) {
-        if (--Count[x] == 0) Remaining.Clear(x);
+        if (--Count[x] == 0) {
+          Remaining.Clear(x);
+          if (ranks) RemainingRanks &= ~Kids.Bit(x);
+        }
       } else {
         --Blanks;
       }
@@ -163,11 +163,14 @@ class LineWalk {
     Used = n;
   }
 
-  void TakeBack(const uint8_t* letters, int n, const bool* blank) {
+  void TakeBack(const uint8_t* letters, int n, const bool* blank, bool ranks) {
     for (int k = 0; k < n; ++k) {
       const uint8_t x = letters[k];
       if (blank[k]) ++Blanks;
-      else if (Count[x]++ == 0) Remaining.Set(x);
+      else if (Count[x]++ == 0) {
+        Remaining.Set(x);
+        if (ranks) RemainingRanks |= Kids.Bit(x);
+      }
     }
     Used = 0;
     Mixed = 0;
@@ -316,7 +319,7 @@ class LineWalk {
     if (tiles >= E.AllTilesCount) score += E.AllTilesBonus;
     int32_t rating = Rate(score, length, tiles, crosses, bias, lookout);
     if (Pending.WouldDiscard(rating)) {
-      E.Results.CountDiscarded();
+      Discard();
       return;
     }
     const uint8_t* word = Word;
@@ -339,7 +342,7 @@ class LineWalk {
       score = out.Score;
       rating = Rate(score, length, tiles, crosses, bias, lookout);
       if (Pending.WouldDiscard(rating)) {
-        E.Results.CountDiscarded();
+        Discard();
         return;
       }
       for (int k = 0; k < length; ++k) placed[k] = pos[k].Ch;
@@ -353,6 +356,32 @@ class LineWalk {
     move.Tiles = static_cast<uint8_t>(tiles);
     move.AllTiles = tiles >= E.AllTilesCount;
     std::copy(word, word + length, move.Word);
+    if (Record) Record->Moves.push_back(move);
+  }
+
+  void Discard() {
+    E.Results.CountDiscarded();
+    if (Record) ++Record->Discarded;
+  }
+
+ public:
+  // Keeps every candidate of the walk in `record`.
+  void RecordInto(TlvMirrorRecord& record) {
+    Record = &record;
+    record.Discarded = 0;
+    record.Moves.clear();
+  }
+  // The recorded candidates of the mirror line, as if this line's walk had found them.
+  void Replay(const TlvMirrorRecord& record) {
+    for (int k = 0; k < record.Discarded; ++k) E.Results.CountDiscarded();
+    for (const TlvPendingMove& found : record.Moves) {
+      if (Pending.WouldDiscard(found.Rating)) {
+        E.Results.CountDiscarded();
+        continue;
+      }
+      if (Pending.Full()) Flush();
+      Pending.Add(found.Rating) = found;
+    }
   }
 
  public:
@@ -419,6 +448,7 @@ class LineWalk {
   uint8_t Path[256];  // node letters along the walk
   int32_t Ord[257];   // Ord[d]: the child index's number of the walk's node of depth d
   TlvPendingMoves Pending;
+  TlvMirrorRecord* Record = nullptr;
 };
 
 }  // namespace
@@ -430,6 +460,18 @@ void TlvSearchContext::ScanLine(TlvVexletEngine& engine, int line, uint8_t direc
   if (engine.UseStrategy) PrepareLookout();
   LineWalk walk(engine, *this, line, direction);
   const bool alone = !cells.HasLetter && !cells.Crossed && RackWordsReady;
+  if (alone && Mirror.Open) {
+    if (Mirror.Line == line && Mirror.Direction != direction && LinesMirror(line, engine.UseStrategy)) {
+      walk.Replay(Mirror);
+      walk.Flush();
+      return;
+    }
+    if (Mirror.Line < 0) {
+      Mirror.Line = line;
+      Mirror.Direction = direction;
+      walk.RecordInto(Mirror);
+    }
+  }
   for (int p = 1; p <= cells.Length - 1; ++p) {
     const int minLength = cells.MinLength[p];
     if (minLength == 0) continue;
@@ -438,6 +480,26 @@ void TlvSearchContext::ScanLine(TlvVexletEngine& engine, int line, uint8_t direc
     else walk.FromPrefixes(p, minLength);
   }
   walk.Flush();
+}
+
+bool TlvSearchContext::LinesMirror(int line, bool strategy) const {
+  const TlvSearchLine& row = Lines[0][line];
+  const TlvSearchLine& col = Lines[1][line];
+  if (row.Length != col.Length || row.OpenBits != col.OpenBits || row.HasLetter || col.HasLetter ||
+      row.Crossed || col.Crossed)
+    return false;
+  for (int k = 0; k <= row.Length + 1; ++k)
+    if (row.Cell[k] != col.Cell[k]) return false;
+  for (int k = 1; k < row.Length; ++k)
+    if (row.MinLength[k] != col.MinLength[k] || row.FromLetter[k] != col.FromLetter[k]) return false;
+  for (int k = 0; k < row.Length; ++k) {
+    const TlvSquareCross& a = Cross[0][line * kBoardSize + k];
+    const TlvSquareCross& b = Cross[1][line * kBoardSize + k];
+    if (a.LetterFactor != b.LetterFactor || a.WordFactor != b.WordFactor || a.Has || b.Has ||
+        (strategy && a.Lookout != b.Lookout))
+      return false;
+  }
+  return true;
 }
 
 }  // namespace glyphora

@@ -199,6 +199,7 @@ struct Position {
   int Tiles;
   bool OwnLayout = false;  // the start square at (4, 2), a no-go square at (4, 9)
   Words Kind = Words::Random;
+  bool Lopsided = false;  // row 7 and column 7 differ: a triple word at (7, 4), a double letter at (4, 7)
 };
 
 std::vector<std::string> PositionWords(const Position& pos) {
@@ -215,8 +216,13 @@ std::vector<std::string> PositionWords(const Position& pos) {
 }
 
 // The standard layout with the start square moved off the centre (an opening there
-// touches (4, 2) and its row holds a no-go square), and a triple word at (2, 2).
+// touches (4, 2) and its row holds a no-go square), and a triple word at (2, 2); or with
+// the centre row and column made unlike (an opening's two directions score apart).
 void SetLayout(TlvBasicBoard& board, const Position& pos) {
+  if (pos.Lopsided) {
+    board.SetPremium(7, 4, '4');
+    board.SetPremium(4, 7, '1');
+  }
   if (!pos.OwnLayout) return;
   board.SetPremium(7, 7, '3');
   board.SetPremium(4, 2, '8');
@@ -293,12 +299,14 @@ INSTANTIATE_TEST_SUITE_P(Positions, SearchReference,
                                            Position{4, 45}, Position{5, 60}, Position{6, 25}, Position{8, 25, true},
                                            Position{9, 80}, Position{10, 0, false, Words::Stemmed},
                                            Position{11, 30, false, Words::Stemmed}, Position{12, 70, false, Words::Stemmed},
-                                           Position{13, 20, false, Words::Few}),
+                                           Position{13, 20, false, Words::Few},
+                                           Position{14, 0, false, Words::Random, true}),
                          [](const ::testing::TestParamInfo<Position>& info) {
                            const Words kind = info.param.Kind;
                            return "Seed" + std::to_string(info.param.Seed) + "Tiles" + std::to_string(info.param.Tiles) +
                                   (info.param.OwnLayout ? "OwnLayout" : "") +
-                                  (kind == Words::Stemmed ? "StemmedWords" : kind == Words::Few ? "FewWords" : "");
+                                  (kind == Words::Stemmed ? "StemmedWords" : kind == Words::Few ? "FewWords" : "") +
+                                  (info.param.Lopsided ? "Lopsided" : "");
                          });
 
 }  // namespace
