@@ -1,15 +1,15 @@
 #pragma once
 // Direct steps from a node near the top of the word tree to its children, which the node
 // array only reaches by reading their siblings one by one (Next). The nodes of depth
-// 1..Depth() are numbered level by level in tree order, the root being number 0 of
-// level 0 and each level's numbers following the level above; each carries the letters of its children as ranks (bit r: the r-th letter
-// the words use) and the number of its first child on the next level, so the child of
-// letter rank r is number First + (children below r). Level Depth() + 1 holds the nodes
-// alone. For the words ab, abc, b (letters a b c, ranks 0 1 2):
-//   level 0: root  kids {a, b} first 0
-//   level 1: a     kids {b}    first 0      b  kids {}  first 0
-//   level 2: ab    kids {c}    first 0
-//   level 3: abc
+// 1..Depth() + 1 are numbered level by level in tree order, after the root's number 0.
+// Each node down to depth Depth() carries the letters of its children as ranks (bit r:
+// the r-th letter the words use) and the number of its first child, so the child of
+// letter rank r is number First + (children below r); the deepest level has numbers and
+// nodes only. For the words ab, abc, b (letters a b c, ranks 0 1 2):
+//   0: root  kids {a, b}  first 1
+//   1: a     kids {b}     first 3          2: b  kids {}
+//   3: ab    kids {c}     first 4
+//   4: abc
 // Built only when the words use at most 32 letters; Depth() is 0 otherwise.
 
 #include <array>
