@@ -39,49 +39,55 @@ namespace {
 class PrefixWalk {
  public:
   PrefixWalk(TlvSearchContext& context, const TlvLexicon& lexicon, int depthLimit, bool words)
-      : C(context), Node(lexicon.Nodes()), Limit(depthLimit), Words(words) {
+      : C(context), Node(lexicon.Nodes()), Kids(lexicon.SharedData()->Children), Limit(depthLimit), Words(words) {
     for (int i = 0; i < 128; ++i) Count[i] = C.RackCount[i];
     Blanks = C.Blanks;
   }
-  void From(int32_t i) { Take(i, 1); }
+  void From(int32_t i) { Take(i, 1, Kids.Depth() ? Kids.Child(0, Node[i].Letter) : 0); }
 
  private:
-  void Take(int32_t i, int d) {
+  // Node i at depth d; `ord` its number in the child index where depth d has one.
+  void Take(int32_t i, int d, int32_t ord) {
     const uint8_t x = Node[i].Letter;
     if (!C.Placeable.Has(x)) return;
     if (Count[x] > 0) {
       --Count[x];
-      Enter(i, d);
+      Enter(i, d, ord);
       ++Count[x];
     } else if (Blanks > 0) {
       --Blanks;
-      Enter(i, d);
+      Enter(i, d, ord);
       ++Blanks;
     }
   }
   // A beginning without a letter to follow is kept only as a word.
-  void Enter(int32_t i, int d) {
+  void Enter(int32_t i, int d, int32_t ord) {
     Path[d - 1] = Node[i].Letter;
     const bool children = Node[i + 1].Depth == d + 1;
     const bool word = Words && Node[i].WordEnd;
     if (!children && !word) return;
     std::vector<TlvRackPrefix>& list = C.Prefixes[d];
     const size_t at = list.size();
-    list.push_back(TlvRackPrefix{i, {}, Node[i].Longest, {}});
+    list.push_back(TlvRackPrefix{i, {}, Node[i].Longest, ord, {}});
     std::copy(Path, Path + d, list[at].Letters);
     if (word) C.RackWords.push_back(TlvRackWord{static_cast<uint8_t>(d), static_cast<int32_t>(at)});
     TlvLetterMask next;
-    for (int32_t j = i + 1; children && j != 0 && Node[j].Depth == d + 1; j = Node[j].Next) {
+    int32_t child = d < Kids.Depth() ? Kids.First(ord) : 0;
+    for (int32_t j = i + 1; children && j != 0 && Node[j].Depth == d + 1; j = Node[j].Next, ++child) {
       next.Set(Node[j].Letter);
-      if (d < Limit) Take(j, d + 1);
+      if (d < Limit) Take(j, d + 1, child);
     }
     C.Prefixes[d][at].Children = next;
+    if (Packed)
+      C.PrefixFilter[d].push_back(uint64_t{Node[i].Longest} << 32 | (d <= Kids.Depth() ? Kids.Kids(ord) : next.Ranks(Kids)));
   }
 
   TlvSearchContext& C;
   const TlvLexNode* Node;
+  const TlvChildIndex& Kids;
   const int Limit;
   const bool Words;
+  const bool Packed = Kids.Depth() && !Words;  // the filters beside the beginnings (not for empty lines)
   int Count[128];
   int Blanks = 0;
   uint8_t Path[8] = {};
@@ -103,6 +109,7 @@ void TlvSearchContext::PrepareLookout() {
 
 void TlvSearchContext::PreparePrefixes(TlvVexletEngine& engine, int depth, bool words) {
   for (auto& list : Prefixes) list.clear();
+  for (auto& list : PrefixFilter) list.clear();
   RackWords.clear();
   PrefixDepth = 0;
   RackWordsReady = words;

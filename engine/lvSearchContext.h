@@ -11,7 +11,9 @@
 
 #include "engine/lvScoring.h"
 #include "engine/lvSearchLine.h"
+#include "engine/lvSearchPending.h"
 #include "game/lvBasicBoard.h"
+#include "lexicon/lvChildIndex.h"
 
 namespace glyphora {
 
@@ -45,12 +47,20 @@ struct TlvLetterMask {
     return -1;
   }
   static TlvLetterMask All() { return TlvLetterMask{{~uint64_t{0}, ~uint64_t{0}}}; }
+  // The set as the child index's letter ranks.
+  uint32_t Ranks(const TlvChildIndex& index) const {
+    uint32_t ranks = 0;
+    for (int half = 0; half < 2; ++half)
+      for (uint64_t b = Bits[half]; b; b &= b - 1) ranks |= index.Bit(static_cast<uint8_t>(half * 64 + __builtin_ctzll(b)));
+    return ranks;
+  }
 };
 
 // A square as a cell of a line of one direction: what a new tile there scores, and the
 // cross word it would form.
 struct TlvSquareCross {
   TlvLetterMask Allowed = TlvLetterMask::All();  // letters its cross word allows (as node letters)
+  uint32_t AllowedRanks = ~0u;                    // the same as the child index's ranks
   int32_t Base = 0;       // value of the cross word's board letters
   int32_t OldValue = 0;   // value of the board letter on the square
   bool Has = false;       // a letter lies next to the square across the move's direction
@@ -67,6 +77,7 @@ struct TlvRackPrefix {
   int32_t Node;
   uint8_t Letters[7];
   uint8_t Longest;         // the node's: the longest word through it
+  int32_t Ord;             // the node's number in the child index, where its depth has one
   TlvLetterMask Children;  // letters that can follow
 };
 
@@ -76,8 +87,27 @@ struct TlvRackWord {
   int32_t Index;
 };
 
+// The candidates of a line without letters or cross words, kept for one search: on an
+// empty board the row and the column through the start square read alike, so the second
+// takes the first's candidates, mirrored, without a walk. Those the results had no room
+// for when they were found are only counted: the results only get better, so the mirror
+// line would not keep them either.
+struct TlvMirrorRecord {
+  bool Open = false;  // a search is running: a record may be made and replayed
+  int Line = -1;      // the line recorded, -1 for none yet
+  uint8_t Direction = 0;
+  int Discarded = 0;
+  std::vector<TlvPendingMove> Moves;
+};
+
 struct TlvSearchContext {
   void Prepare(TlvVexletEngine& engine);
+  // A search's lines are scanned between these.
+  void BeginSearch() {
+    Mirror.Open = true;
+    Mirror.Line = -1;
+  }
+  void EndSearch() { Mirror.Open = false; }
   // Scans one line as the reference scan does and adds its results to engine.Results.
   void ScanLine(TlvVexletEngine& engine, int line, uint8_t direction);
 
@@ -116,12 +146,18 @@ struct TlvSearchContext {
   // order, as far as the board's starts need them: starts that must cover empty cells
   // before they touch anything share them.
   std::vector<TlvRackPrefix> Prefixes[8];
+  // Beside each beginning, what a start asks of it first, packed small so that a start
+  // reads through them quickly: the letters that can follow as the child index's ranks
+  // (low 32 bits) and the longest word through it (bits 32..39). Empty without a child index,
+  // and when the rack's words are listed (the opening: its lines take those instead).
+  std::vector<uint64_t> PrefixFilter[8];
   int PrefixDepth = 0;  // the longest beginning listed
   // Every word the rack spells alone, in dictionary order: made when a line holds no
   // letter and no cross word (the opening), where they are the line's only candidates.
   std::vector<TlvRackWord> RackWords;
   bool RackWordsReady = false;
   TlvSearchLine Lines[2][kBoardSize];  // rows, then columns
+  TlvMirrorRecord Mirror;
   // The line fit's settings the starts were worked out with.
   char LexEmpty = ' ', LexNoGo = '#';
   bool LexLineIntersect = true;
@@ -129,6 +165,8 @@ struct TlvSearchContext {
  private:
   void PrepareCross(TlvVexletEngine& engine);
   void PreparePrefixes(TlvVexletEngine& engine, int depth, bool words);
+  // Do row `line` and column `line` read alike, cell by cell, starts and scores?
+  bool LinesMirror(int line, bool strategy) const;
 };
 
 }  // namespace glyphora

@@ -103,6 +103,7 @@ void TlvSearchContext::PrepareCross(TlvVexletEngine& engine) {
     cross.Has = false;
     cross.Base = 0;
     cross.Allowed = TlvLetterMask::All();
+    cross.AllowedRanks = ~0u;
   }
   Crossed.clear();
   CrossedLines[0] = CrossedLines[1] = 0;
@@ -156,6 +157,7 @@ void TlvSearchContext::PrepareCross(TlvVexletEngine& engine) {
         cross.Allowed = data ? AllowedLetters(*data, FirstNode, std::string_view(text[0], length[0]),
                                               std::string_view(text[1], length[1]), Placeable)
                              : TlvLetterMask{};
+        cross.AllowedRanks = data ? cross.Allowed.Ranks(data->Children) : 0;
       }
     }
 }

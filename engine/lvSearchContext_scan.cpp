@@ -19,12 +19,15 @@ class LineWalk {
   LineWalk(TlvVexletEngine& engine, TlvSearchContext& context, int line, uint8_t direction)
       : E(engine), C(context), L(context.Lines[direction][line]), Cells(&context.Cross[direction][line * kBoardSize]),
         Node(engine.Lexicon.Nodes()),
-        Data(engine.Lexicon.SharedData().get()), LineIndex(line), Direction(direction),
+        Data(engine.Lexicon.SharedData().get()), Kids(Data->Children), Top(Kids.Depth() ? Kids.Depth() + 1 : 0),
+        LineIndex(line), Direction(direction),
         MaxTiles(engine.GameLine.MaxTiles), MaxLength(engine.GameLine.MaxLength), Strategy(engine.UseStrategy) {
     std::copy(C.RackCount.begin(), C.RackCount.end(), Count);
     Remaining = C.RackLetters;
+    RemainingRanks = Top ? C.RackLetters.Ranks(Kids) : 0;
     Blanks = C.Blanks;
     TileLimit = std::min(C.RackTiles, MaxTiles);
+    Ord[0] = 0;
     Pending.Begin(E.Results);
   }
 
@@ -32,7 +35,7 @@ class LineWalk {
     if (!Begin(start, minLength)) return;
     const uint8_t letter = L.Cell[start];
     if (letter >= 128 || !C.FirstNode[letter] || Node[C.FirstNode[letter]].Longest < Reach) return;
-    Enter(C.FirstNode[letter], 1, letter);
+    Enter(C.FirstNode[letter], 1, letter, Top ? Kids.Child(0, letter) : 0);
   }
 
   // A start that must cover empty, untouched cells before its first contact: every rack
@@ -51,12 +54,24 @@ class LineWalk {
     TlvLetterMask next;
     if (cell != TlvSearchLine::kEmpty) next.Set(cell & 0x7F);
     else next = C.Placeable & Cell(contact).Allowed;
-    for (const TlvRackPrefix& prefix : C.Prefixes[depth]) {
-      if (!(prefix.Children & next).Any() || prefix.Longest < Reach) continue;
+    const std::vector<TlvRackPrefix>& prefixes = C.Prefixes[depth];
+    const std::vector<uint64_t>& filter = C.PrefixFilter[depth];
+    const bool packed = !filter.empty();
+    const uint64_t nextRanks = packed ? next.Ranks(Kids) : 0;
+    const uint64_t reach = static_cast<uint64_t>(Reach) << 32;
+    for (size_t k = 0; k < prefixes.size(); ++k) {
+      if (packed) {
+        const uint64_t f = filter[k];
+        if (!(f & nextRanks) || f < reach) continue;
+      } else if (!(prefixes[k].Children & next).Any() || prefixes[k].Longest < Reach) {
+        continue;
+      }
+      const TlvRackPrefix& prefix = prefixes[k];
       bool blank[8];
-      LayPrefix(prefix.Letters, depth, blank);
+      LayPrefix(prefix.Letters, depth, blank, true);
+      Ord[depth] = prefix.Ord;
       Run(prefix.Node + 1, minLength);
-      TakeBack(prefix.Letters, depth, blank);
+      TakeBack(prefix.Letters, depth, blank, true);
     }
   }
 
@@ -69,9 +84,9 @@ class LineWalk {
       if (word.Length < minLength || word.Length > room || word.Length > MaxLength) continue;
       const TlvRackPrefix& w = C.Prefixes[word.Length][word.Index];
       bool blank[8];
-      LayPrefix(w.Letters, word.Length, blank);
+      LayPrefix(w.Letters, word.Length, blank, false);
       Emit(word.Length);
-      TakeBack(w.Letters, word.Length, blank);
+      TakeBack(w.Letters, word.Length, blank, false);
     }
   }
 
@@ -106,7 +121,7 @@ class LineWalk {
       const uint8_t letter = first.Letter;
       if (!C.Placeable.Has(letter) || !cell.Allowed.Has(letter) || Used >= TileLimit) continue;
       if (Count[letter] == 0 && Blanks == 0) continue;
-      Lay(first.Node, 1, letter);
+      Lay(first.Node, 1, letter, Top ? Kids.Child(0, letter) : 0);
     }
   }
 
@@ -118,15 +133,28 @@ class LineWalk {
     return static_cast<uint8_t>(x | 0x80);
   }
 
+  // The last real tile of letter x is laid, or taken back.
+  void Lose(uint8_t x) {
+    Remaining.Clear(x);
+    RemainingRanks &= ~Kids.Bit(x);
+  }
+  void Regain(uint8_t x) {
+    Remaining.Set(x);
+    RemainingRanks |= Kids.Bit(x);
+  }
+
   // Lays rack tiles for `letters` on the first `n` cells from the start, as the walk would
-  // (a real tile before a blank, letter by letter).
-  void LayPrefix(const uint8_t* letters, int n, bool* blank) {
+  // (a real tile before a blank, letter by letter); RemainingRanks too when the walk goes on.
+  void LayPrefix(const uint8_t* letters, int n, bool* blank, bool ranks) {
     for (int k = 0; k < n; ++k) {
       const uint8_t x = letters[k];
       Path[k] = x;
       blank[k] = Count[x] == 0;
       if (!blank[k]) {
-        if (--Count[x] == 0) Remaining.Clear(x);
+        if (--Count[x] == 0) {
+          Remaining.Clear(x);
+          if (ranks) RemainingRanks &= ~Kids.Bit(x);
+        }
       } else {
         --Blanks;
       }
@@ -135,11 +163,14 @@ class LineWalk {
     Used = n;
   }
 
-  void TakeBack(const uint8_t* letters, int n, const bool* blank) {
+  void TakeBack(const uint8_t* letters, int n, const bool* blank, bool ranks) {
     for (int k = 0; k < n; ++k) {
       const uint8_t x = letters[k];
       if (blank[k]) ++Blanks;
-      else if (Count[x]++ == 0) Remaining.Set(x);
+      else if (Count[x]++ == 0) {
+        Remaining.Set(x);
+        if (ranks) RemainingRanks |= Kids.Bit(x);
+      }
     }
     Used = 0;
     Mixed = 0;
@@ -150,15 +181,23 @@ class LineWalk {
     if (d > Limit) return;
     const uint8_t cell = CellAt[d];
     if (cell == TlvSearchLine::kNoGo) return;
+    const bool indexed = d <= Top;
     if (cell != TlvSearchLine::kEmpty) {
+      if (indexed) {
+        const int32_t ord = Kids.Child(Ord[d - 1], cell);
+        if (ord == TlvChildIndex::kNone) return;
+        const int32_t j = Kids.NodeAt(ord);
+        if (Node[j].Longest >= Reach) Enter(j, d, cell, ord);
+        return;
+      }
       if (d <= 3 && cell < 128) {
         const int32_t j = Jump(d, cell);
-        if (j && Node[j].Longest >= Reach) Enter(j, d, cell);
+        if (j && Node[j].Longest >= Reach) Enter(j, d, cell, 0);
         return;
       }
       for (; i != 0 && Node[i].Depth == d; i = Node[i].Next) {
         if (Node[i].Letter == cell) {
-          if (Node[i].Longest >= Reach) Enter(i, d, cell);
+          if (Node[i].Longest >= Reach) Enter(i, d, cell, 0);
           return;
         }
         if (Node[i].Letter > cell) return;
@@ -168,6 +207,19 @@ class LineWalk {
     // An empty cell takes a rack tile: none left, or none the cross word allows, ends
     // the walk here; siblings past the highest usable letter are skipped.
     if (Used >= TileLimit) return;
+    if (indexed) {
+      // Straight to each child whose letter a tile can take, in letter order.
+      const int32_t parent = Ord[d - 1];
+      const uint32_t kids = Kids.Kids(parent);
+      const uint32_t ranks = ScoreAt[d - 1].AllowedRanks;
+      const int32_t first = Kids.First(parent);
+      for (uint32_t bits = kids & (Blanks == 0 ? RemainingRanks & ranks : ranks); bits; bits &= bits - 1) {
+        const int r = __builtin_ctz(bits);
+        const int32_t ord = first + TlvChildIndex::CountBits(kids & ((1u << r) - 1));
+        Lay(Kids.NodeAt(ord), d, Kids.LetterOf(r), ord);
+      }
+      return;
+    }
     const TlvLetterMask usable = Blanks == 0 ? Remaining & ScoreAt[d - 1].Allowed : ScoreAt[d - 1].Allowed;
     const int highest = usable.Highest();
     if (highest < 0) return;
@@ -176,26 +228,27 @@ class LineWalk {
       for (int half = 0; half < 2; ++half)
         for (uint64_t bits = usable.Bits[half]; bits; bits &= bits - 1) {
           const uint8_t x = static_cast<uint8_t>(half * 64 + __builtin_ctzll(bits));
-          if (const int32_t j = Jump(d, x)) Lay(j, d, x);
+          if (const int32_t j = Jump(d, x)) Lay(j, d, x, 0);
         }
       return;
     }
     for (; i != 0 && Node[i].Depth == d && Node[i].Letter <= highest; i = Node[i].Next)
-      if (usable.Has(Node[i].Letter)) Lay(i, d, Node[i].Letter);
+      if (usable.Has(Node[i].Letter)) Lay(i, d, Node[i].Letter, 0);
   }
 
-  // Lays a rack tile (a real one first, else a blank) as node i's letter x on an empty cell.
-  void Lay(int32_t i, int d, uint8_t x) {
+  // Lays a rack tile (a real one first, else a blank) as node i's letter x on an empty cell;
+  // `ord` is the node's number in the child index when its depth has one.
+  void Lay(int32_t i, int d, uint8_t x, int32_t ord) {
     if (Node[i].Longest < Reach) return;
     ++Used;
     if (Count[x] > 0) {
-      if (--Count[x] == 0) Remaining.Clear(x);
-      Enter(i, d, static_cast<uint8_t>((x & 0xDF) | 0x80));
-      if (Count[x]++ == 0) Remaining.Set(x);
+      if (--Count[x] == 0) Lose(x);
+      Enter(i, d, static_cast<uint8_t>((x & 0xDF) | 0x80), ord);
+      if (Count[x]++ == 0) Regain(x);
     } else {
       const int mixed = Mixed;
       --Blanks;
-      Enter(i, d, Mark(x, true));
+      Enter(i, d, Mark(x, true), ord);
       ++Blanks;
       Mixed = mixed;
     }
@@ -207,9 +260,11 @@ class LineWalk {
     return d == 2 ? Data->Child2(Path[0], x) : Data->Child3(Path[0], Path[1], x);
   }
 
-  // Node i, whose words may end in time, on the cell of depth d as ch.
-  void Enter(int32_t i, int d, uint8_t ch) {
+  // Node i (number `ord` of its level in the child index), whose words may end in time, on
+  // the cell of depth d as ch.
+  void Enter(int32_t i, int d, uint8_t ch, int32_t ord) {
     Word[d - 1] = ch;
+    Ord[d] = ord;
     Path[d - 1] = Node[i].Letter;
     if (Node[i].WordEnd && (Ends >> d & 1)) Emit(d);
     if (Node[i + 1].Depth == d + 1) Run(i + 1, d + 1);
@@ -264,7 +319,7 @@ class LineWalk {
     if (tiles >= E.AllTilesCount) score += E.AllTilesBonus;
     int32_t rating = Rate(score, length, tiles, crosses, bias, lookout);
     if (Pending.WouldDiscard(rating)) {
-      E.Results.CountDiscarded();
+      Discard();
       return;
     }
     const uint8_t* word = Word;
@@ -287,7 +342,7 @@ class LineWalk {
       score = out.Score;
       rating = Rate(score, length, tiles, crosses, bias, lookout);
       if (Pending.WouldDiscard(rating)) {
-        E.Results.CountDiscarded();
+        Discard();
         return;
       }
       for (int k = 0; k < length; ++k) placed[k] = pos[k].Ch;
@@ -301,6 +356,32 @@ class LineWalk {
     move.Tiles = static_cast<uint8_t>(tiles);
     move.AllTiles = tiles >= E.AllTilesCount;
     std::copy(word, word + length, move.Word);
+    if (Record) Record->Moves.push_back(move);
+  }
+
+  void Discard() {
+    E.Results.CountDiscarded();
+    if (Record) ++Record->Discarded;
+  }
+
+ public:
+  // Keeps every candidate of the walk in `record`.
+  void RecordInto(TlvMirrorRecord& record) {
+    Record = &record;
+    record.Discarded = 0;
+    record.Moves.clear();
+  }
+  // The recorded candidates of the mirror line, as if this line's walk had found them.
+  void Replay(const TlvMirrorRecord& record) {
+    for (int k = 0; k < record.Discarded; ++k) E.Results.CountDiscarded();
+    for (const TlvPendingMove& found : record.Moves) {
+      if (Pending.WouldDiscard(found.Rating)) {
+        E.Results.CountDiscarded();
+        continue;
+      }
+      if (Pending.Full()) Flush();
+      Pending.Add(found.Rating) = found;
+    }
   }
 
  public:
@@ -342,6 +423,8 @@ class LineWalk {
   const TlvSquareCross* Cells;  // the line's cells, the first at 0
   const TlvLexNode* Node;
   const TlvLexiconData* Data;
+  const TlvChildIndex& Kids;
+  const int Top;  // the deepest depth the child index reaches (0: none; the jumps serve)
   const int LineIndex;
   const uint8_t Direction;
   const int MaxTiles;
@@ -359,10 +442,13 @@ class LineWalk {
   int Blanks = 0;
   int TileLimit = 0;  // tiles a word may take
   TlvLetterMask Remaining;  // letters with a real tile left
+  uint32_t RemainingRanks = 0;  // the same as the child index's ranks
   uint8_t Count[128];
   uint8_t Word[256];
   uint8_t Path[256];  // node letters along the walk
+  int32_t Ord[257];   // Ord[d]: the child index's number of the walk's node of depth d
   TlvPendingMoves Pending;
+  TlvMirrorRecord* Record = nullptr;
 };
 
 }  // namespace
@@ -374,6 +460,18 @@ void TlvSearchContext::ScanLine(TlvVexletEngine& engine, int line, uint8_t direc
   if (engine.UseStrategy) PrepareLookout();
   LineWalk walk(engine, *this, line, direction);
   const bool alone = !cells.HasLetter && !cells.Crossed && RackWordsReady;
+  if (alone && Mirror.Open) {
+    if (Mirror.Line == line && Mirror.Direction != direction && LinesMirror(line, engine.UseStrategy)) {
+      walk.Replay(Mirror);
+      walk.Flush();
+      return;
+    }
+    if (Mirror.Line < 0) {
+      Mirror.Line = line;
+      Mirror.Direction = direction;
+      walk.RecordInto(Mirror);
+    }
+  }
   for (int p = 1; p <= cells.Length - 1; ++p) {
     const int minLength = cells.MinLength[p];
     if (minLength == 0) continue;
@@ -382,6 +480,26 @@ void TlvSearchContext::ScanLine(TlvVexletEngine& engine, int line, uint8_t direc
     else walk.FromPrefixes(p, minLength);
   }
   walk.Flush();
+}
+
+bool TlvSearchContext::LinesMirror(int line, bool strategy) const {
+  const TlvSearchLine& row = Lines[0][line];
+  const TlvSearchLine& col = Lines[1][line];
+  if (row.Length != col.Length || row.OpenBits != col.OpenBits || row.HasLetter || col.HasLetter ||
+      row.Crossed || col.Crossed)
+    return false;
+  for (int k = 0; k <= row.Length + 1; ++k)
+    if (row.Cell[k] != col.Cell[k]) return false;
+  for (int k = 1; k < row.Length; ++k)
+    if (row.MinLength[k] != col.MinLength[k] || row.FromLetter[k] != col.FromLetter[k]) return false;
+  for (int k = 0; k < row.Length; ++k) {
+    const TlvSquareCross& a = Cross[0][line * kBoardSize + k];
+    const TlvSquareCross& b = Cross[1][line * kBoardSize + k];
+    if (a.LetterFactor != b.LetterFactor || a.WordFactor != b.WordFactor || a.Has || b.Has ||
+        (strategy && a.Lookout != b.Lookout))
+      return false;
+  }
+  return true;
 }
 
 }  // namespace glyphora

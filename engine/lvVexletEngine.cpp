@@ -43,6 +43,7 @@ void TlvVexletEngine::FindMoves(std::string_view rack) {
   GameLine.SetRack(rack);
   Results.Clear();
   PrepareSearch();
+  if (Context) Context->BeginSearch();
 
   int done = 0, progress = 0;
   while (!lines.empty() && (progress < SkillPercent || Results.Count() == 0)) {
@@ -55,6 +56,7 @@ void TlvVexletEngine::FindMoves(std::string_view rack) {
     if (OnProgress) OnProgress(*this, RoundHalfEven(progress * 100.0 / SkillPercent));
     if (Abort) break;
   }
+  if (Context) Context->EndSearch();
   if (OnProgress) OnProgress(*this, 0);
 }
 

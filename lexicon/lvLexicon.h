@@ -26,6 +26,8 @@
 #include <string_view>
 #include <vector>
 
+#include "lexicon/lvChildIndex.h"
+
 namespace glyphora {
 
 using TlvByteSet = std::bitset<256>;
@@ -96,9 +98,15 @@ struct TlvLexiconData {
     const int32_t slot = Depth3Slot[r1 * Letters + r2];
     return slot ? Depth3[(slot - 1) * Letters + r3] : 0;
   }
+  // Steps to the children of the nodes of the first few depths (lvChildIndex.h).
+  TlvChildIndex Children;
+  // Builds the jump tables and the child index, together within a quarter of the node
+  // array's bytes.
   void BuildIndex();
-  // Bytes the jump tables take.
-  size_t IndexBytes() const { return (Depth2.capacity() + Depth3Slot.capacity() + Depth3.capacity()) * sizeof(int32_t); }
+  // Bytes the jump tables and the child index take.
+  size_t IndexBytes() const {
+    return (Depth2.capacity() + Depth3Slot.capacity() + Depth3.capacity()) * sizeof(int32_t) + Children.Bytes();
+  }
 
  private:
   static constexpr uint8_t kNoRank = 0xFF;

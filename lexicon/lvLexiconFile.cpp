@@ -119,6 +119,10 @@ void TlvLexiconData::BuildIndex() {
       Depth3[(slot - 1) * Letters + Rank[n.Letter]] = i;
     }
   }
+  Children = TlvChildIndex();
+  const size_t budget = static_cast<size_t>(NodeCount) * sizeof(TlvLexNode) / 4;
+  const size_t jumps = IndexBytes();
+  Children.Build(node, end, Rank, Letters, budget > jumps ? budget - jumps : 0);
 }
 
 std::shared_ptr<TlvLexiconData> ParseLexicon(std::string_view image, const std::string& fileName) {

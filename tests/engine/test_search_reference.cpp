@@ -189,15 +189,40 @@ int BruteForceBest(const TlvBasicBoard& board, const TlvLanguageManager& languag
   return best;
 }
 
+// The dictionary of a position: random words of 2..7 letters (the child index covers its
+// first levels only), a few hundred of them (too small for any index), or words made of
+// a few stems and random endings, shaped like a real list (every level indexed).
+enum class Words { Random, Few, Stemmed };
+
 struct Position {
   uint64_t Seed;
   int Tiles;
   bool OwnLayout = false;  // the start square at (4, 2), a no-go square at (4, 9)
+  Words Kind = Words::Random;
+  bool Lopsided = false;  // row 7 and column 7 differ: a triple word at (7, 4), a double letter at (4, 7)
 };
 
+std::vector<std::string> PositionWords(const Position& pos) {
+  const std::string letters = "aeinorstlcdmp";
+  if (pos.Kind == Words::Few) return test::RandomWords(pos.Seed, 300, letters, 2, 5);
+  if (pos.Kind == Words::Random) return test::RandomWords(pos.Seed, 6000, letters, 2, 7);
+  const std::vector<std::string> stems = test::RandomWords(pos.Seed + 1, 25, letters, 3, 3);
+  std::vector<std::string> words = stems;
+  const std::vector<std::string> tails = test::RandomWords(pos.Seed, 6000, letters, 1, 6);
+  for (size_t k = 0; k < tails.size(); ++k) words.push_back(stems[k % stems.size()] + tails[k]);
+  std::sort(words.begin(), words.end());
+  words.erase(std::unique(words.begin(), words.end()), words.end());
+  return words;
+}
+
 // The standard layout with the start square moved off the centre (an opening there
-// touches (4, 2) and its row holds a no-go square), and a triple word at (2, 2).
+// touches (4, 2) and its row holds a no-go square), and a triple word at (2, 2); or with
+// the centre row and column made unlike (an opening's two directions score apart).
 void SetLayout(TlvBasicBoard& board, const Position& pos) {
+  if (pos.Lopsided) {
+    board.SetPremium(7, 4, '4');
+    board.SetPremium(4, 7, '1');
+  }
   if (!pos.OwnLayout) return;
   board.SetPremium(7, 7, '3');
   board.SetPremium(4, 2, '8');
@@ -209,8 +234,10 @@ class SearchReference : public ::testing::TestWithParam<Position> {};
 
 TEST_P(SearchReference, FastScanGivesThePlainScansResults) {
   const Position pos = GetParam();
-  const std::vector<std::string> words = test::RandomWords(pos.Seed, 6000, "aeinorstlcdmp", 2, 7);
-  EngineRig rig(words, pos.Seed);
+  EngineRig rig(PositionWords(pos), pos.Seed);
+  const int indexDepth = rig.Engine->Lexicon.SharedData()->Children.Depth();
+  if (pos.Kind == Words::Few) EXPECT_EQ(indexDepth, 0) << "the search should walk without the child index";
+  if (pos.Kind == Words::Stemmed) EXPECT_EQ(indexDepth, TlvChildIndex::kMaxDepth) << "every level should be indexed";
   SetLayout(rig.Board, pos);
   TlvRandom fill(pos.Seed * 7 + 1);
   FillBoard(rig, fill, pos.Tiles);
@@ -265,14 +292,21 @@ TEST_P(SearchReference, BestScoreIsTheHighestOfAnyLegalMove) {
 
 // Racks of no, one and two blanks on each: the opening (no tile yet, on the standard
 // layout and on one whose start square lies off the centre), boards filling up, and a
-// crowded one.
+// crowded one; the same on a dictionary the child index covers to its last level, and on
+// one too small for it.
 INSTANTIATE_TEST_SUITE_P(Positions, SearchReference,
                          ::testing::Values(Position{1, 0}, Position{7, 0, true}, Position{2, 12}, Position{3, 30},
                                            Position{4, 45}, Position{5, 60}, Position{6, 25}, Position{8, 25, true},
-                                           Position{9, 80}),
+                                           Position{9, 80}, Position{10, 0, false, Words::Stemmed},
+                                           Position{11, 30, false, Words::Stemmed}, Position{12, 70, false, Words::Stemmed},
+                                           Position{13, 20, false, Words::Few},
+                                           Position{14, 0, false, Words::Random, true}),
                          [](const ::testing::TestParamInfo<Position>& info) {
+                           const Words kind = info.param.Kind;
                            return "Seed" + std::to_string(info.param.Seed) + "Tiles" + std::to_string(info.param.Tiles) +
-                                  (info.param.OwnLayout ? "OwnLayout" : "");
+                                  (info.param.OwnLayout ? "OwnLayout" : "") +
+                                  (kind == Words::Stemmed ? "StemmedWords" : kind == Words::Few ? "FewWords" : "") +
+                                  (info.param.Lopsided ? "Lopsided" : "");
                          });
 
 }  // namespace
