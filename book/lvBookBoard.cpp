@@ -86,7 +86,8 @@ uint8_t TlvBookBoard::EmptyLetter(int row, int col) const {
 
 void TlvBookBoard::SetCell(int row, int col, uint8_t ch) {
   Cells[row * 15 + col].Letter = ch;
-  Solver.SetCell(row, col, ch);
+  // An emptied start square shows its star; the search must see it empty too.
+  if (!(ch & 0x80)) Solver.SetCell(row, col, ch == '*' ? 0 : ch);
   Refresh();
 }
 

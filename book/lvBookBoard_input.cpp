@@ -114,6 +114,8 @@ void TlvBookBoard::KeyPressAction(std::string& text) {
   const std::string typed = text;
   text.clear();
   if (Busy() || !Language.KeyboardSupported) return;
+  // Text may come without a key press before it (a compose key): it edits all the same.
+  ClearSolution();
   for (char32_t c : Utf8ToU32(typed)) {
     std::string one;
     AppendUtf8(one, c);

@@ -3,6 +3,7 @@
 // CUPS server of the test's own whose queue writes what it receives into a file.
 #include <gtest/gtest.h>
 
+#include <cups/cups.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,7 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Run(const std::string& command) {
+std::string Shell(const std::string& command) {
   std::string out;
   if (FILE* p = popen(command.c_str(), "r")) {
     char buffer[4096];
@@ -36,7 +37,7 @@ std::string Run(const std::string& command) {
   return out;
 }
 
-bool Have(const std::string& program) { return !Run("command -v " + program + " 2>/dev/null").empty(); }
+bool Have(const std::string& program) { return !Shell("command -v " + program + " 2>/dev/null").empty(); }
 
 std::array<uint8_t, 3> At(const TlvBitmap& b, int x, int y) {
   const uint8_t* p = b.Pixel(x, y);
@@ -97,14 +98,17 @@ TEST_F(PrintedSheet, ThePngShowsEveryPremiumSquareInItsColourAndTheTilesOnTheBoa
         const bool tile = r == 7 && c >= 5 && c <= 9;
         if (tile) {
           ++tiles;
-          EXPECT_EQ(colour, (mono ? std::array<uint8_t, 3>{255, 255, 255} : std::array<uint8_t, 3>{239, 239, 191}))
-              << r << "," << c;
+          const std::array<uint8_t, 3> face = mono ? std::array<uint8_t, 3>{255, 255, 255}
+                                                   : std::array<uint8_t, 3>{239, 239, 191};
+          EXPECT_EQ(colour, face) << r << "," << c;
           continue;
         }
         ++squares;
-        EXPECT_EQ(colour, mono ? std::array<uint8_t, 3>{255, 255, 255} : Rgb(Standard.PremiumColour(r, c)))
-            << r << "," << c;
-        EXPECT_EQ(At(page, s.Left, s.Top + s.Height / 2), (std::array<uint8_t, 3>{0, 0, 0})) << "outlined " << r << "," << c;
+        const std::array<uint8_t, 3> square = mono ? std::array<uint8_t, 3>{255, 255, 255}
+                                                   : Rgb(Standard.PremiumColour(r, c));
+        EXPECT_EQ(colour, square) << r << "," << c;
+        const std::array<uint8_t, 3> black{0, 0, 0};
+        EXPECT_EQ(At(page, s.Left, s.Top + s.Height / 2), black) << "outlined " << r << "," << c;
       }
     EXPECT_EQ(squares + tiles, 225);
   }
@@ -124,7 +128,8 @@ TEST_F(PrintedSheet, TheBevelIsHalfAsDeepOnAMonochromePrinter) {
     const TlvPrintRect s = print.BoardRect;
     int n = 0;
     // The light bevel along the tile's top, counted downwards from inside the outline.
-    while (At(page, s.Left + s.Width / 15 / 2, s.Top + 2 + n) == std::array<uint8_t, 3>{255, 255, 127}) ++n;
+    const std::array<uint8_t, 3> light{255, 255, 127};
+    while (At(page, s.Left + s.Width / 15 / 2, s.Top + 2 + n) == light) ++n;
     return n;
   };
   const int colour = depth(true), mono = depth(false);
@@ -136,7 +141,7 @@ TEST_F(PrintedSheet, ThePdfCarriesTheCaptionTheCoordinatesAndTheFooter) {
   if (!Have("pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   const std::string pdf = Dir.File("sheet.pdf");
   ASSERT_EQ(Sheet({"--print-to", pdf}), 0) << Err;
-  const std::string text = Run("pdftotext '" + pdf + "' -");
+  const std::string text = Shell("pdftotext '" + pdf + "' -");
   EXPECT_NE(text.find("Target score - "), std::string::npos) << text;
   for (const char* coordinate : {"A", "O", "1", "15"}) EXPECT_NE(text.find(coordinate), std::string::npos) << coordinate;
   EXPECT_NE(text.find("Printed with Glyphora 3D"), std::string::npos);
@@ -149,7 +154,7 @@ TEST_F(PrintedSheet, APuzzlePrintsWithItsTargetAndABadFileIsSaid) {
   std::ostringstream out, err;
   ASSERT_EQ(RunSolveTool({"--lexicon", Lexicon, "--puzzle", "--seed", "3", "--print-to", pdf}, out, err), 0) << err.str();
   const std::string target = out.str().substr(out.str().find("Target score"));
-  EXPECT_NE(Run("pdftotext '" + pdf + "' -").find(target.substr(0, target.find('\n'))), std::string::npos);
+  EXPECT_NE(Shell("pdftotext '" + pdf + "' -").find(target.substr(0, target.find('\n'))), std::string::npos);
   EXPECT_EQ(Sheet({"--print-to", Dir.File("no/such/folder/x.png")}), 1);
   EXPECT_NE(Err.find("--print-to"), std::string::npos);
   EXPECT_EQ(Sheet({"--print-to", Dir.File("x.jpg")}), 2) << "only PDF and PNG";
@@ -166,24 +171,36 @@ TEST_F(PrintedSheet, TheBitmapFileTargetWritesAPictureOfThePage) {
   EXPECT_GT(fs::file_size(Dir.File("GlyphoraSolution.bmp")), 100u * 100u);
 }
 
-// A private print server: its own configuration, socket and spool in a temporary
-// folder, one queue whose device is a file.
+// A private print server: its own configuration, socket, spool and device program in a
+// temporary folder, one raw queue whose device writes the job into a file.
 class PrivateCups : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!Have("cupsd") && !fs::exists("/usr/sbin/cupsd")) GTEST_SKIP() << "cupsd is not installed (package cups)";
     if (geteuid() != 0) GTEST_SKIP() << "cupsd runs its queues as root here; not root";
-    for (const char* d : {"spool", "cache", "state", "log", "tmp", "out"}) fs::create_directories(Dir.Path / d);
-    fs::permissions(Dir.Path, fs::perms::all);
-    fs::permissions(Dir.Path / "out", fs::perms::all);
+    if (!fs::exists("/usr/lib/cups/daemon/cups-exec")) GTEST_SKIP() << "no /usr/lib/cups/daemon/cups-exec (package cups-daemon)";
+    for (const char* d : {"spool", "cache", "state", "log", "tmp", "out", "bin/backend", "bin/daemon"})
+      fs::create_directories(Dir.Path / d);
+    fs::permissions(Dir.Path, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+    // The server's programs are the system's, but for a device of ours that keeps what
+    // it receives in the file its URI names.
+    fs::create_symlink("/usr/lib/cups/daemon/cups-exec", Dir.Path / "bin/daemon/cups-exec");
+    fs::create_directory_symlink("/usr/lib/cups/filter", Dir.Path / "bin/filter");
+    const fs::path backend = Dir.Path / "bin/backend/tofile";
+    WriteFile(backend.string(),
+              "#!/bin/sh\n"
+              "if [ $# -eq 0 ]; then echo 'direct tofile \"Unknown\" \"A file\"'; exit 0; fi\n"
+              "out=${DEVICE_URI#tofile:}\n"
+              "if [ -n \"$6\" ]; then cp \"$6\" \"$out.part\"; else cat > \"$out.part\"; fi && mv \"$out.part\" \"$out\"\n");
+    fs::permissions(backend, fs::perms::owner_all);
     Socket = (Dir.Path / "cups.sock").string();
     WriteFile(Dir.File("cupsd.conf"), "Listen " + Socket +
                                           "\nLogLevel warn\nWebInterface No\nBrowsing Off\n"
                                           "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-                                          "<Location /admin>\n  Order allow,deny\n  Allow all\n</Location>\n"
                                           "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n");
     const std::string root = Dir.Path.string();
-    WriteFile(Dir.File("cups-files.conf"), "FileDevice Yes\nServerRoot " + root + "\nRequestRoot " + root +
+    WriteFile(Dir.File("cups-files.conf"), "ServerRoot " + root + "\nServerBin " + root + "/bin\nRequestRoot " + root +
                                                "/spool\nCacheDir " + root + "/cache\nStateDir " + root +
                                                "/state\nTempDir " + root + "/tmp\nAccessLog " + root +
                                                "/log/access_log\nErrorLog " + root + "/log/error_log\nPageLog " + root +
@@ -196,7 +213,7 @@ class PrivateCups : public ::testing::Test {
     }
     setenv("CUPS_SERVER", Socket.c_str(), 1);
     for (int i = 0; i < 200 && !fs::exists(Socket); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    if (!fs::exists(Socket)) GTEST_SKIP() << "cupsd did not start: " << Run("cat '" + root + "/log/error_log' 2>&1");
+    if (!fs::exists(Socket)) GTEST_SKIP() << "cupsd did not start: " << Shell("cat '" + root + "/log/error_log' 2>&1");
   }
   void TearDown() override {
     unsetenv("CUPS_SERVER");
@@ -208,7 +225,7 @@ class PrivateCups : public ::testing::Test {
   std::string AddQueue() {
     const std::string out = Dir.File("out/received.pdf");
     const std::string made =
-        Run("lpadmin -h '" + Socket + "' -p sheet -E -v 'file://" + out + "' -m raw 2>&1 && lpadmin -h '" + Socket +
+        Shell("lpadmin -h '" + Socket + "' -p sheet -E -v 'tofile:" + out + "' -m raw 2>&1 && lpadmin -h '" + Socket +
             "' -d sheet 2>&1");
     return made;
   }
@@ -234,12 +251,16 @@ TEST_F(PrivateCups, APrinterReceivesThePageAsAPdfJobNamedForThePuzzle) {
   const fs::path out = Dir.Path / "out" / "received.pdf";
   for (int i = 0; i < 400 && (!fs::exists(out) || fs::file_size(out) == 0); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(25));
-  ASSERT_TRUE(fs::exists(out)) << Run("cat '" + Dir.File("log/error_log") + "'");
+  ASSERT_TRUE(fs::exists(out)) << Shell("cat '" + Dir.File("log/error_log") + "'");
   std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the job finishes writing
-  const std::string jobs = Run("lpstat -h '" + Socket + "' -W completed -o 2>&1");
-  EXPECT_NE(jobs.find("sheet-"), std::string::npos) << jobs;
+  cups_job_t* jobs = nullptr;
+  const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, "sheet", 0, CUPS_WHICHJOBS_ALL);
+  ASSERT_EQ(count, 1);
+  EXPECT_STREQ(jobs[0].title, "Glyphora 3D Puzzle");
+  EXPECT_STREQ(jobs[0].format, "application/pdf");
+  cupsFreeJobs(count, jobs);
   if (Have("pdftotext")) {
-    const std::string text = Run("pdftotext '" + out.string() + "' -");
+    const std::string text = Shell("pdftotext '" + out.string() + "' -");
     EXPECT_NE(text.find("Target score - 41"), std::string::npos) << text;
     EXPECT_NE(text.find("15"), std::string::npos);
   }

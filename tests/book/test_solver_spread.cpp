@@ -9,10 +9,12 @@
 #include <sstream>
 #include <thread>
 
+#include "book/lvGLBookContents.h"
 #include "book/lvGLBookVexletSolution.h"
 #include "book/lvGLBookVexletSolutionHelp.h"
 #include "lexicon/lvLetterCodes.h"
 #include "platform/lvEvents.h"
+#include "render/lvGLCamera.h"
 #include "tests/book/book_fixture.h"
 #include "tests/game/solver_fixture.h"
 #include "tools/solve/lvSolveTool.h"
@@ -25,11 +27,15 @@ constexpr int kSolver = 4;
 class SolverSpread : public ::testing::Test {
  protected:
   void SetUp() override {
+    Camera.SetPosition({0, 23.5f, 0});
+    Camera.SetTarget({0, 0.6f, -20});
+    Rig.Host.Camera = &Camera;
     Rig.AddDictionary("en.lex", "English", "Test words (EN)", BagWords(3, 6000));
     Rig.MakeBook();
     Rig.Book->OpenBook(kSolver);
     Rig.Settle();
     ASSERT_EQ(Rig.Book->CurrentSpread, kSolver);
+    ASSERT_TRUE(Rig.Book->Cursor.Visible);
   }
   TlvGLBookVexletSolution& Page() { return *Rig.Book->Solution; }
   TlvBookBoard& Board() { return *Page().Board; }
@@ -60,6 +66,7 @@ class SolverSpread : public ::testing::Test {
   }
   uint8_t CellLetter(int row, int col) { return Board().Cells[row * 15 + col].Letter; }
 
+  TGLCamera Camera;
   BookRig Rig;
 };
 
@@ -227,6 +234,10 @@ TEST_F(SolverSpread, PrintWithoutAPrinterSaysSo) {
 
 TEST(SolverSpreadEditions, SpanishCtrl2EntersTheLlTileAndTheHelpListsTheCtrlLine) {
   BookRig rig;
+  TGLCamera camera;
+  camera.SetPosition({0, 23.5f, 0});
+  camera.SetTarget({0, 0.6f, -20});
+  rig.Host.Camera = &camera;
   rig.AddTyped("sp.lex", "Español", 4, {"llama", "chorro", "perro"});
   rig.MakeBook();
   rig.Book->OpenBook(kSolver);
