@@ -25,15 +25,6 @@ std::vector<std::string> Lines(const std::string& text) {
 TlvGLBookVexletSolutionHelp::TlvGLBookVexletSolutionHelp(TlvGLBookEnvironment& env) : TlvGLBookPage(env, false) {
   Title = "Glyphora Solution";
   AddNavButtons(nbContents | nbPrevious);
-  for (int i = 0; i < 4; ++i) {
-    TlvGLBookLabel& l = Controls.Add<TlvGLBookLabel>(Fonts, env.Text(32 + i));
-    l.Left = 20;
-    l.Top = kLine * (11 + i);
-    l.Width = 60;
-    l.Height = kLine;
-    l.FontHeight = -9;
-    ButtonLabels[i] = &l;
-  }
   KeyMap = &Controls.Add<TlvGLBookImage>(Fonts);
   KeyMap->Left = 20;
   KeyMap->Top = 388;
@@ -56,8 +47,12 @@ void TlvGLBookVexletSolutionHelp::Render() {
   TlvRect r{20, kLine * 6, 235, kLine};
   WrapText(canvas, {Env.Text(131)}, r, 3);
   const std::vector<std::string> doing = Lines(Env.Text(132));
-  for (size_t i = 0; i < doing.size() && i < 4; ++i)
-    Fonts.DrawText(page, plain, 84, kLine * (11 + static_cast<int>(i)), doing[i], kBlack);
+  // The buttons' names are printed, not controls: a click on the page finds only the
+  // real buttons of the facing page.
+  for (int i = 0; i < 4; ++i) {
+    Fonts.DrawInBox(page, {"Arial", -9, fsBold}, {20, kLine * (11 + i), 60, kLine}, Env.Text(32 + i), 0, kBlack);
+    if (i < static_cast<int>(doing.size())) Fonts.DrawText(page, plain, 84, kLine * (11 + i), doing[i], kBlack);
+  }
   Fonts.DrawText(page, bold, 20, kLine * 18, Env.Text(135), kBlack);
   std::vector<std::string> keys = Lines(Env.Text(133)), meanings = Lines(Env.Text(134));
   const std::string edition = Env.Language.EditionCodeCurrent();

@@ -15,7 +15,6 @@ class TlvGLBookVexletSolutionHelp : public TlvGLBookPage {
   // "KeyMap" + edition code, or "" when the keyboard suits the edition.
   std::string KeyMapName() const;
 
-  TlvGLBookLabel* ButtonLabels[4] = {};
   TlvGLBookImage* KeyMap = nullptr;
 };
 

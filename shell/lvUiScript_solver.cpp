@@ -51,7 +51,9 @@ bool TlvUiScript::RunSolver(const TlvUiCommand& c) {
   if (!game) return Fail(2, c, "there is no game board") >= 0;
   for (int r = 0; r < 15; ++r)
     for (int col = 0; col < 15; ++col) {
-      const uint8_t want = game->GetLetter(r, col), shown = board.Cells[r * 15 + col].Letter & 0x7F;
+      // The shown solution's tiles (0x80) lie on empty squares of the position.
+      const uint8_t cell = board.Cells[r * 15 + col].Letter;
+      const uint8_t want = game->GetLetter(r, col), shown = (cell & 0x80) ? 0 : cell;
       const bool same = want == 0 ? (shown == 0 || shown == '*') : shown == want;
       if (!same)
         return Fail(3, c, "the solver's cell " + std::to_string(r) + "," + std::to_string(col) + " shows " +

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <sstream>
 #include <thread>
+#include <vector>
+#include <algorithm>
 
 #include "book/lvGLBookContents.h"
 #include "book/lvGLBookVexletSolution.h"
@@ -105,13 +107,23 @@ TEST_F(SolverSpread, TypedPositionSolvesAsGlyphoraSolveDoes) {
   WriteFile(boardFile, board);
   std::ostringstream out, err;
   ASSERT_EQ(RunSolveTool({"--lexicon", (Rig.Dir.Path / "Lexicons" / "en.lex").string(), "--board", boardFile, "--rack",
-                          "RETAIN?", "--top", "1"},
+                          "RETAIN?", "--top", "22"},
                          out, err),
             0)
       << err.str();
-  std::string first = out.str();
-  first = first.substr(0, first.find('\n'));
-  EXPECT_EQ(Page().SolutionLabel->Caption, first);
+  // The same score, and a move glyphora-solve lists with it (equal scores may come in
+  // another order: the lines are scanned in random order).
+  std::istringstream lines(out.str());
+  std::vector<std::string> best;
+  for (std::string line; std::getline(lines, line);)
+    if (line.find(") - " + std::to_string(Board().BestResult()->Score) + " ") != std::string::npos) best.push_back(line);
+  ASSERT_FALSE(best.empty()) << out.str();
+  EXPECT_EQ(out.str().substr(0, out.str().find('\n')).find(") - " + std::to_string(Board().BestResult()->Score) + " ") ==
+                std::string::npos,
+            false)
+      << "glyphora-solve's best score\n" << out.str();
+  EXPECT_NE(std::find(best.begin(), best.end(), Page().SolutionLabel->Caption), best.end())
+      << Page().SolutionLabel->Caption << "\n" << out.str();
   int shown = 0;
   for (const TBookBoardCell& cell : Board().Cells) shown += (cell.Letter & 0x80) ? 1 : 0;
   EXPECT_GT(shown, 0) << "the solution's tiles are on the board in their own marking";
