@@ -265,6 +265,11 @@ void TGLNotebook::MenuSelect(int tag) {
 }
 
 void TGLNotebook::GameStarted() {
+  // The introduction's music (or none) gives way to the play list's first track.
+  if (Host.TrackCaption && Host.PlayTrack) {
+    const std::string caption = Host.TrackCaption();
+    if (caption == "Intro" || caption.empty()) Host.PlayTrack(0);
+  }
   MainMenu->SetInGame(true);
   PlayerSettings->SetInGame(true);
   SettingsMenu->SetInGame(true);

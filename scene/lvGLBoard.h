@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
 #include <GL/gl.h>
 
@@ -64,6 +65,12 @@ class TGLBoard : public TGLTileOwner, public TlvPlacementGrid {
   void Draw(bool picking);
   // The drawing and pick lists again (after a layout change); the scene supplies them.
   void RebuildLists();
+
+  // The introduction's finished game: every tile of the set, the board's letters on
+  // their squares (225 letter codes row by row, 0 empty, lower case a blank) and the
+  // letters left over ("?" a blank) in random empty slots of the racks that take part.
+  // Letters that do not make up the whole set raise "Error in TGLBoard.SetIntro".
+  void SetIntro(const std::string& letters, const std::string& leftover);
 
   TlvBasicBoard Board;
   TlvBoardLayout Layout;

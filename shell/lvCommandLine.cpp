@@ -37,6 +37,13 @@ TlvCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       c.Help = true;
     } else if (a == "--list-resources") {
       c.ListResources = true;
+    } else if (a == "--sound-only") {
+      if (!value(a, v)) break;
+      c.SoundOnly = v;
+    } else if (a == "--intro") {
+      c.Intro = 1;
+    } else if (a == "--no-intro") {
+      c.Intro = 0;
     } else if (a == "--windowed") {
       if (!value(a, v)) break;
       size_t x = v.find('x');
@@ -195,6 +202,8 @@ std::string UsageText() {
          "  --print-to FILE      the solver's Print writes the sheet to FILE.pdf or FILE.png\n"
          "                       (300 dpi) instead of sending it to the default printer\n"
          "  --print-mono         ... drawn as for a monochrome printer\n"
+         "  --intro, --no-intro  play the introduction or not (by default it plays, except in\n"
+         "                       runs with work of their own: a game, a script, frames, shots)\n"
          "  --ui-script FILE     drive the program with a script of keys, clicks on captions,\n"
          "                       waits, screenshots and expectations (see README)\n"
          "  --stats              print frame times and start-up time at exit\n"
@@ -204,6 +213,7 @@ std::string UsageText() {
          "  --save-pace MS       (tests) slot files are written in pieces MS apart\n"
          "  --edit-pace MS       (tests) a dictionary edit pauses MS between its steps and\n"
          "                       the pieces of the new file\n"
+         "  --sound-only NAME    (tests) play no sound effect but NAME (e.g. TileOnBoard)\n"
          "  --help               this text\n"
          "Settings: $XDG_CONFIG_HOME/Quillmere Software/Glyphora3D.conf\n";
 }

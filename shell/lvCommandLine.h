@@ -45,6 +45,11 @@ struct TlvCommandLine {
   int SavePaceMs = 0;                // test hook: slot files are written in pieces this far apart
   int EditPaceMs = 0;                // test hook: dictionary edits pause this long between steps
   bool ListResources = false;  // print the embedded resources and end
+  std::string SoundOnly;        // test hook: only the effect of that name is played
+  int Intro = -1;              // --intro 1, --no-intro 0, else -1: see PlaysIntro()
+
+  // The introduction plays at an ordinary start; runs with work of their own skip it.
+  bool PlaysIntro() const { return Intro >= 0 ? Intro == 1 : !(AsksForWork() || OpenBook); }
 
   // Work of its own that a second copy cannot hand to the running one.
   bool AsksForWork() const {

@@ -106,6 +106,7 @@ int TfrmGLVexlet::Run() {
     if (Queue.Wait(e, 20)) Dispatch(e);
     if (Context.Instance && Context.Instance->PollRaiseRequest() && Window) Window->Raise();
     if (VideoModeManager) VideoModeManager->Poll();
+    if (Sound) Sound->Poll();
   }
   Queue.Cancel();
   if (RenderThread) RenderThread->Join();
@@ -170,11 +171,19 @@ void TfrmGLVexlet::SetActive(bool value) {
   if (value == Active) return;
   if (value && OpenGL && OpenGL->Ready) {
     if (VideoModeManager && VideoModeManager->FullScreen) VideoModeManager->ApplySettings();
+    if (Sound) {
+      Sound->ResumeMusic();
+      if (!IntroRunning()) Sound->SetEffectsEnabled(true);
+    }
     Active = true;
     FormResize();
     return;
   }
   Active = false;
+  if (Sound) {
+    Sound->PauseMusic();
+    Sound->SetEffectsEnabled(false);
+  }
   if (VideoModeManager && VideoModeManager->FullScreen) VideoModeManager->RestoreDesktop();
 }
 
@@ -204,6 +213,7 @@ void TfrmGLVexlet::ShutDown(const std::exception* error) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     Window->SwapBuffers();
   }
+  Sound.reset();             // the music fades out first
   VideoModeManager.reset();  // desktop mode and gamma return
   Queue.Post(WM_END_CAPTURES);
   if (Session && !Context.Options.Report.empty()) {
@@ -268,11 +278,13 @@ void TfrmGLVexlet::FormDestroy() {
   quietly(Floor);
   quietly(Pencil);
   quietly(Watch);
-  // The introduction (later), then:
+  if (DemoGame.valid()) DemoGame.wait();
+  quietly(Intro);
   quietly(Fade);
   // Then the OpenGL instance, which releases the context.
   quietly(LoadingLabel);
   quietly(OpenGL);
+  quietly(Sound);
   quietly(Engine);
   quietly(LanguageManager);
   quietly(NotebookEnv);

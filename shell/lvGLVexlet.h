@@ -5,13 +5,13 @@
 // program down in order (with the error dialog when an error ends it).
 //
 // The table scene (board, players and racks, tile box, tiles, arrow, state machine,
-// blank entry, word engine) is made in its stages by TlvTableScene. Objects of later parts
-// (introduction, sound) slot into their stage in
-// lvGLVexlet_start.cpp and their draw stage in lvGLVexlet_frame.cpp; until then those
-// stages only count their dot.
+// blank entry, word engine) is made in its stages by TlvTableScene; the sound system at
+// stage -4 and the introduction at stage -19 (lvGLVexlet_sound.cpp, lvGLVexlet_intro.cpp).
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <random>
@@ -43,8 +43,10 @@
 #include "render/lvGLVideoModeManager.h"
 #include "render/lvGLWatch.h"
 #include "render/lvOpenGL.h"
+#include "scene/lvGLIntro.h"
 #include "scene/lvTableScene.h"
 #include "shell/lvCommandLine.h"
+#include "shell/lv3DSound.h"
 #include "shell/lvGameSession.h"
 #include "shell/lvUiScript.h"
 #include "platform/lvDataFolders.h"
@@ -88,7 +90,7 @@ class TfrmGLVexlet {
   void StepLoadingLabel();
   void InitGLState();
   void PositionLights();
-  bool IntroRunning() const { return false; }  // the introduction comes with its part
+  bool IntroRunning() const;
 
   // Form state.
   std::unique_ptr<TGLOverlay> LoadingLabel;
@@ -112,8 +114,12 @@ class TfrmGLVexlet {
   std::unique_ptr<TGLPencil> Pencil;
   std::unique_ptr<TGLWatch> Watch;
   std::unique_ptr<TGLFade> Fade;
+  std::unique_ptr<TGLIntro> Intro;
+  std::future<TlvDemoGame> DemoGame;  // the introduction's finished game, being played out
   TlvRandom GameRandom;  // every random choice of the game (--seed)
   std::unique_ptr<TlvVexletEngine> Engine;
+  TlvRandom MusicRandom;  // the play list's shuffle, apart from the game's choices
+  std::unique_ptr<Tlv3DSound> Sound;
   std::string DictionaryTitle;
   std::unique_ptr<TlvTableScene> TableScene;
   std::unique_ptr<TlvGLBookFontUtils> BookFonts;
@@ -166,6 +172,15 @@ class TfrmGLVexlet {
   TlvResourceCount CountResources() const;
   bool TableIdle() const;
   void LinkNotebook();
+  void CreateSound();
+  void LinkSound();
+  // Without the introduction (automated runs): effects on, the play list from its first track.
+  void StartSoundWithoutIntro();
+  void CreateIntro();
+  void StartDemoGame();
+  TlvDemoGame TakeDemoGame();
+  void DrawIntro();
+  void EndFrame(std::chrono::steady_clock::time_point began);
 
   TlvProgramContext& Context;
   TlvEventQueue& Queue;

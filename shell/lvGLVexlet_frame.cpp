@@ -51,6 +51,14 @@ void TfrmGLVexlet::RenderFrame() {
     Camera->Apply();
     PositionLights();
     TableScene->BeginFrame();
+    DrawIntro();
+    if (Intro && Intro->Phase < 3) {
+      // The logo scene alone: the table is not drawn yet.
+      Stage = 12;
+      Fade->Draw();
+      EndFrame(began);
+      return;
+    }
     // Opaque things nearer the eye go down first (the look is the same): the board and
     // the racks hide much of the table, and the table much of the floor, so the passes
     // of what lies behind skip those pixels.
@@ -77,55 +85,60 @@ void TfrmGLVexlet::RenderFrame() {
     Stage = 12;
     Fade->Draw();
     DrawCaption();
-    glFlush();
-    ++FramesDrawn;
-    const TlvCommandLine& o = Context.Options;
-    const bool last = EndPending || (o.Frames > 0 && FramesDrawn >= o.Frames);
-    // The back buffer is read before the swap: after it the contents are undefined.
-    if (last && !o.Screenshot.empty()) WriteScreenshot(o.Screenshot, true);
-    if (o.ScreenshotEvery > 0 && (FramesDrawn % o.ScreenshotEvery == 0 || (EndPending && !o.ScreenshotDir.empty()))) {
-      char name[32];
-      std::snprintf(name, sizeof name, EndPending ? "end.png" : "frame_%06ld.png", FramesDrawn);
-      WriteScreenshot(std::filesystem::path(o.ScreenshotDir) / name, true);
-    }
-    if (!ScriptShot.empty()) {
-      WriteScreenshot(ScriptShot, true);
-      ScriptShot.clear();
-    }
-    if (ScreenshotPending) {
-      ScreenshotPending = false;
-      WriteScreenshot(Context.Folders.Write("Glyphora.bmp"), false);
-    }
-    Window->SwapBuffers();
-    if (Context.Options.Stats) LastFrameCpuMs = ProcessCpuMs();
-    if (MainMenuPending && CaptionFrames <= 0) {
-      // The end of a game has been told: the notebook comes up on its main menu.
-      MainMenuPending = false;
-      Notebook->ShowMainMenu();
-    }
-    Stage = 13;
-    if (o.FailAtFrame > 0 && FramesDrawn == o.FailAtFrame)
-      throw std::runtime_error("frame failure requested at frame " + std::to_string(FramesDrawn));
-    TableScene->Tick();
-    const bool computerMoved = TableScene->State && TableScene->State->LastStep == gsMove &&
-                               TableScene->Players->CurrentPlayer().IsComputer;
-    if (TableScene->State) TableScene->State->LastStep = gsWaitHuman;
-    GameFrameEnd(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count(), computerMoved);
-    SlowFrameGuard();
-    if (Script && !Closed) {
-      const int result = Script->Step();
-      if (result >= 0) {
-        if (result > 0) std::fprintf(stderr, "Glyphora3D: %s\n", Script->Message.c_str());
-        ExitCode = result;
-        ShutDown(nullptr);
-        return;
-      }
-    }
-    if (last) ShutDown(nullptr);
+    EndFrame(began);
   } catch (const std::exception& e) {
     SetActive(false);
     ShutDown(&e);
   }
+}
+
+// Everything after the drawing: screenshots, the swap, the game's tick, the script.
+void TfrmGLVexlet::EndFrame(std::chrono::steady_clock::time_point began) {
+  glFlush();
+  ++FramesDrawn;
+  const TlvCommandLine& o = Context.Options;
+  const bool last = EndPending || (o.Frames > 0 && FramesDrawn >= o.Frames);
+  // The back buffer is read before the swap: after it the contents are undefined.
+  if (last && !o.Screenshot.empty()) WriteScreenshot(o.Screenshot, true);
+  if (o.ScreenshotEvery > 0 && (FramesDrawn % o.ScreenshotEvery == 0 || (EndPending && !o.ScreenshotDir.empty()))) {
+    char name[32];
+    std::snprintf(name, sizeof name, EndPending ? "end.png" : "frame_%06ld.png", FramesDrawn);
+    WriteScreenshot(std::filesystem::path(o.ScreenshotDir) / name, true);
+  }
+  if (!ScriptShot.empty()) {
+    WriteScreenshot(ScriptShot, true);
+    ScriptShot.clear();
+  }
+  if (ScreenshotPending) {
+    ScreenshotPending = false;
+    WriteScreenshot(Context.Folders.Write("Glyphora.bmp"), false);
+  }
+  Window->SwapBuffers();
+  if (Context.Options.Stats) LastFrameCpuMs = ProcessCpuMs();
+  if (MainMenuPending && CaptionFrames <= 0) {
+    // The end of a game has been told: the notebook comes up on its main menu.
+    MainMenuPending = false;
+    Notebook->ShowMainMenu();
+  }
+  Stage = 13;
+  if (o.FailAtFrame > 0 && FramesDrawn == o.FailAtFrame)
+    throw std::runtime_error("frame failure requested at frame " + std::to_string(FramesDrawn));
+  TableScene->Tick();
+  const bool computerMoved = TableScene->State && TableScene->State->LastStep == gsMove &&
+                             TableScene->Players->CurrentPlayer().IsComputer;
+  if (TableScene->State) TableScene->State->LastStep = gsWaitHuman;
+  GameFrameEnd(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count(), computerMoved);
+  SlowFrameGuard();
+  if (Script && !Closed) {
+    const int result = Script->Step();
+    if (result >= 0) {
+      if (result > 0) std::fprintf(stderr, "Glyphora3D: %s\n", Script->Message.c_str());
+      ExitCode = result;
+      ShutDown(nullptr);
+      return;
+    }
+  }
+  if (last) ShutDown(nullptr);
 }
 
 // The process's resident memory, and the GL texture names and display lists in use

@@ -22,7 +22,13 @@ bool TfrmGLVexlet::HandleFunctionKey(int key, unsigned shift) {
     if (TableScene && TableScene->Players) TableScene->Players->SetViewSet(key - vk::F(1));
     return true;
   }
-  if (key == vk::F(7) || key == vk::F(8)) return true;                     // music tracks (sound, later)
+  if (key == vk::F(7) || key == vk::F(8)) {  // the previous or next music track
+    if (Sound) {
+      if (key == vk::F(7)) Sound->PreviousTrack();
+      else Sound->NextTrack();
+    }
+    return true;
+  }
   return !Context.Options.DeveloperMode;
 }
 
@@ -54,7 +60,10 @@ void TfrmGLVexlet::FormKeyDown(int key, unsigned shift) {
       Camera->FieldOfView = std::clamp(Camera->FieldOfView + (shifted ? 1.0f : -1.0f), 1.0f, 150.0f);
       FormResize();
       break;
-    default:  // A..D current seat and I restart the introduction come with their parts
+    case 'I':
+      if (!shift && Intro) Intro->Restart();
+      break;
+    default:  // A..D current seat come with their part
       break;
   }
 }

@@ -61,6 +61,17 @@ void TfrmGLVexlet::CreateNotebook() {
     const auto* text = reinterpret_cast<const char*>(glGetString(names[which]));
     return text ? text : "";
   };
+  Tlv3DSound* sound = Sound.get();
+  host.SoundAvailable = sound->Initialised;
+  host.SetMusicVolume = [sound](int volume) { sound->SetMusicGlobalVolume(volume); };
+  host.SetEffectsVolume = [sound](int volume) { sound->SetEffectsGlobalVolume(volume); };
+  host.IsMusicPlaying = [sound] { return sound->IsMusicPlaying(); };
+  host.PlayResource = [sound](const std::string& name) { sound->PlayResource(name, true); };
+  host.PlayEffect = [sound](int effect, const TVector3& at) { sound->PlayEffect(effect, at); };
+  host.TrackCount = [sound] { return sound->TrackCount(); };
+  host.TrackIndex = [sound] { return sound->TrackIndex; };
+  host.TrackCaption = [sound] { return sound->TrackCaption; };
+  host.PlayTrack = [sound](int index) { sound->PlayTrack(index); };
   Notebook = std::make_unique<TGLNotebook>(*NotebookEnv, host, TableScene->InputHub);
   Notebook->BuildLooks(*Textures, *Loader);
 }

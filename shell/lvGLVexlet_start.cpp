@@ -43,7 +43,7 @@ void TfrmGLVexlet::HandleDeferredStart() {
          NotebookFonts = std::make_unique<TlvGLNBFontUtils>(*Fonts, Context.Resources, Context.Folders.Program);
        }},
       /* -3 */ {true, [&] { Engine = std::make_unique<TlvVexletEngine>(*LanguageManager, GameRandom); }},
-      /* -4 sound system */ {true, [] {}},
+      /* -4 */ {true, [&] { CreateSound(); }},
       /* -5 */ {false, [&] { InitGLState(); }},
       /* -6 */ {true, [&] { Textures = std::make_unique<TlvTextures>(Context.Resources, LanguageManager->InstalledLanguageCode()); }},
       /* -7 */ {true, [&] { CreateBook(); }},
@@ -103,12 +103,13 @@ void TfrmGLVexlet::HandleDeferredStart() {
          TableScene->Arrow->SetEnabled(true);
          Fade = std::make_unique<TGLFade>();
        }},
-      /* -19 introduction */ {false, [] {}},
+      /* -19 */ {false, [&] { CreateIntro(); }},
       /* -20 */ {false, [&] { TableScene->CreateStateEngine(); }},
       /* -21 */ {false, [&] {
          TableScene->CreateBlankEntry();
          LinkNotebook();
          LinkBook();
+         LinkSound();
        }},
       /* -22 */ {false, [&] {
          TableScene->LinkEngine();
@@ -142,7 +143,7 @@ void TfrmGLVexlet::HandleDeferredStart() {
            Session->Start();
          } else if (Context.Options.OpenBook) {
            Book->OpenBook(-1);
-         } else {
+         } else if (!Intro) {  // else the introduction brings the notebook at its end
            OpenNotebookAtStart();
          }
          StartScript();

@@ -206,6 +206,10 @@ void TlvGameSession::WriteReport(const std::string& file, double framesPerSecond
   j.Key("ending").String(Ending);
   j.Key("turns").Number(Turns);
   j.Key("tilesInBox").Number(Table.Box ? Table.Box->TilesInBox : 0);
+  int onBoard = 0;
+  if (Table.Board)
+    for (const TTile* tile : Table.Board->Tiles) onBoard += tile ? 1 : 0;
+  j.Key("tilesOnBoard").Number(onBoard);
   WriteTable(j);
   if (LoadedSlot > 0) j.Key("loaded").Raw(LoadedTable);
   std::vector<double> times;

@@ -57,7 +57,7 @@ class Program : public ::testing::Test {
     if (!Dir.empty()) fs::remove_all(Dir);
   }
   int Run(const std::string& args) {
-    std::string cmd = "XDG_CONFIG_HOME='" + Dir.string() + "/config' XDG_CONFIG_DIRS='" + Dir.string() +
+    std::string cmd = Env + " XDG_CONFIG_HOME='" + Dir.string() + "/config' XDG_CONFIG_DIRS='" + Dir.string() +
                       "/machine' XDG_RUNTIME_DIR='" + Dir.string() + "' '" +
                       ProgramPath + "' " + args + " > '" + (Dir / "out.txt").string() + "' 2>&1";
     int status = std::system(cmd.c_str());
@@ -92,6 +92,7 @@ class Program : public ::testing::Test {
     return root;
   }
   fs::path Dir;
+  std::string Env;  // variables for the program, "NAME=value ..."
   std::string ProgramPath = GLYPHORA_PROGRAM;
 };
 

@@ -3,7 +3,7 @@
 //   glyphora-resembed OUT.cpp FUNCTION DIR...
 //
 // Every file DIR/<kind>/<Name>.<ext> becomes the entry (KIND, Name); kinds are the
-// folders 3df, jpeg, bitmap, layout and sound. A later DIR overrides an earlier one for
+// folders 3df, jpeg, bitmap, layout, sound, mpeg (music) and mpegsfx (sound effects). A later DIR overrides an earlier one for
 // the same kind and name (without regard to case), so real art replaces a stand-in by
 // being added under resources/. The source defines
 //   std::span<const glyphora::TlvResourceEntry> FUNCTION();
@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     std::cerr << "usage: glyphora-resembed OUT.cpp FUNCTION DIR...\n";
     return 2;
   }
-  const char* kinds[] = {"3df", "jpeg", "bitmap", "layout", "sound"};
+  const char* kinds[] = {"3df", "jpeg", "bitmap", "layout", "sound", "mpeg", "mpegsfx"};
   std::map<std::string, Item> items;  // key: kind/lower-case name
   for (int a = 3; a < argc; ++a) {
     for (const char* kind : kinds) {
