@@ -155,7 +155,8 @@ void TlvPrintBoard::DrawLetterValues(TlvPrintCanvas& c) {
   for (size_t i = 0; i < letters.size(); ++i) {
     const uint8_t code = static_cast<uint8_t>(letters[i]);
     const int top = box.Top - ScaleY(33) + static_cast<int>(std::lround(step * (i + 1)));
-    const TlvPrintRect row{box.Left + ScaleX(15), top, ScaleX(130), ScaleY(38)};
+    // The row's text stands at the top of its 38-dot box (the last row ends inside the border).
+    const TlvPrintRect row{box.Left + ScaleX(15), top, ScaleX(130), std::min(ScaleY(38), c.TextHeight(7, true))};
     c.Text(row, Language.DisplayToUtf8(Language.CodeToDisplay(UpCaseLetter(code))), 7, true, kBlack, 0);
     c.Text(row, "=", 7, true, kBlack, 1);
     c.Text(row, std::to_string(Language.TileValue(code)), 7, true, kBlack, 2);
