@@ -202,8 +202,13 @@ TEST_F(SolverSpread, PuzzleShowsItsTargetAndItsAnswerIsUnique) {
 
 TEST_F(SolverSpread, LeavingTheSpreadGivesUpAPuzzleAtOnce) {
   Board().Solver.TimeLimitMs = 60000;
-  Rig.Click(*Page().PuzzleButton);
-  for (int i = 0; i < 3; ++i) Rig.Frame();
+  // The page learns that the work has ended only at its next tick: leaving right after
+  // the tick that started it always finds it running (a puzzle may take a few
+  // milliseconds only, so the tick that starts it is the last one before leaving).
+  for (int attempt = 0; attempt < 5 && !Board().Busy(); ++attempt) {
+    Rig.Click(*Page().PuzzleButton);
+    while (Page().PuzzleTicks > 0) Rig.Frame();
+  }
   ASSERT_TRUE(Board().Busy());
   const auto start = std::chrono::steady_clock::now();
   Rig.Key(vk::PageDown);
@@ -211,6 +216,7 @@ TEST_F(SolverSpread, LeavingTheSpreadGivesUpAPuzzleAtOnce) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
   EXPECT_TRUE(Board().RackString().empty());
   EXPECT_EQ(CellLetter(7, 7), '*');
+  EXPECT_EQ(Page().TargetLabel->Caption, "");
 }
 
 TEST_F(SolverSpread, TheHintShowsTheGamePositionAndRackAndSolvesIt) {
