@@ -8,6 +8,8 @@
 #include "book/lvGLBookDictionaryStatistics.h"
 #include "book/lvGLBookHelpLeft.h"
 #include "book/lvGLBookHelpRight.h"
+#include "book/lvGLBookVexletSolution.h"
+#include "book/lvGLBookVexletSolutionHelp.h"
 #include "book/lvGLBookWordsByLength.h"
 #include "book/lvGLBookWordsByLetter.h"
 #include "engine/lvLanguageManager.h"
@@ -34,11 +36,10 @@ TGLBook::TGLBook(TlvGLBookEnvironment& env, TlvBookHost& host, TlvInputHub& hub,
   Statistics = std::make_unique<TlvGLBookDictionaryStatistics>(env, Groups);
   WordsByLetter = std::make_unique<TlvGLBookWordsByLetter>(env, Groups);
   WordsByLength = std::make_unique<TlvGLBookWordsByLength>(env, Groups);
+  SolutionHelp = std::make_unique<TlvGLBookVexletSolutionHelp>(env);
+  Solution = std::make_unique<TlvGLBookVexletSolution>(env, seed ^ 0x50F7E5ull);
   HelpLeft = std::make_unique<TlvGLBookHelpLeft>(env);
   HelpRight = std::make_unique<TlvGLBookHelpRight>(env);
-  // The solver's entry waits for the solver's spread.
-  Contents->Entries[4]->Enabled = false;
-  Contents->Numbers[4]->Enabled = false;
 
   for (TlvGLBookPage* page : AllPages()) {
     page->TurnPage = &TurnPage;
@@ -52,6 +53,17 @@ TGLBook::TGLBook(TlvGLBookEnvironment& env, TlvBookHost& host, TlvInputHub& hub,
     };
   }
   Contents->OnSelect = [this](TlvGLBookButton& entry) { ContentsSelect(entry.Tag); };
+  Solution->OnPrint = [this](const TlvBasicBoard& board, const std::string& rack, const std::string& caption) {
+    TlvPrintBoard print(Env.Language);
+    print.Board = &board;
+    print.Rack = rack;
+    print.Caption = caption;
+    print.Target = Host.PrintTarget;
+    std::string error;
+    const TlvPrintOutcome outcome = print.Print(error);
+    if (!error.empty() && Host.Tell) Host.Tell("printing the puzzle: " + error);
+    return outcome;
+  };
   DictionarySelect->OnSelect = [this](TlvGLBookPage&) { DictionarySelected(); };
   Statistics->OnShowLetter = [this](uint8_t letter) {
     Cursor.SetVisible(false);
@@ -92,7 +104,7 @@ TGLBook::~TGLBook() {
 std::vector<TlvGLBookPage*> TGLBook::AllPages() const {
   return {Banner.get(),        Contents.get(),       DictionarySelect.get(), Statistics.get(),
           WordsByLetter.get(), WordsByLetter->SecondPage.get(), WordsByLength.get(),
-          WordsByLength->SecondPage.get(), HelpLeft.get(), HelpRight.get()};
+          WordsByLength->SecondPage.get(), SolutionHelp.get(), Solution.get(), HelpLeft.get(), HelpRight.get()};
 }
 
 bool TGLBook::GameRunning() const { return Host.Scene && Host.Scene->Players && Host.Scene->Players->GameRunning; }

@@ -5,9 +5,10 @@
 //
 //   -1 banner and contents        2 words by first letter (as many spreads as needed)
 //    0 dictionary selection and   3 words by length
-//      statistics (also 1)        5 help
+//      statistics (also 1)        4 the puzzle solver ("Glyphora Solution")
+//                                 5 help
 //
-// (4 is the puzzle solver's spread, which comes with the solver.) Buttons, Page Up /
+// Buttons, Page Up /
 // Page Down, Home and the wheel turn to other spreads with an animated leaf; Escape, a
 // right click or the close button send the book back to the table.
 //
@@ -43,6 +44,9 @@ class TlvGLBookWordsByLetter;
 class TlvGLBookWordsByLength;
 class TlvGLBookHelpLeft;
 class TlvGLBookHelpRight;
+class TlvGLBookVexletSolution;
+class TlvGLBookVexletSolutionHelp;
+class TlvBasicBoard;
 
 class TGLBook : public TGLItemBase {
  public:
@@ -83,6 +87,9 @@ class TGLBook : public TGLItemBase {
   // the book opens on its statistics page.
   void ShowMissingWord(const std::string& wordUtf8);
   void EditionChanged();
+  // The hint button: the book opens on the solver's spread with the game's position and
+  // the rack (letter codes, "?" a blank), which it solves at once.
+  void ShowHint(const TlvBasicBoard& gameBoard, const std::string& rack);
 
   TlvGLBookTurnPage TurnPage;
   TGLBookCursor Cursor;
@@ -93,6 +100,8 @@ class TGLBook : public TGLItemBase {
   std::unique_ptr<TlvGLBookDictionaryStatistics> Statistics;
   std::unique_ptr<TlvGLBookWordsByLetter> WordsByLetter;
   std::unique_ptr<TlvGLBookWordsByLength> WordsByLength;
+  std::unique_ptr<TlvGLBookVexletSolutionHelp> SolutionHelp;
+  std::unique_ptr<TlvGLBookVexletSolution> Solution;
   std::unique_ptr<TlvGLBookHelpLeft> HelpLeft;
   std::unique_ptr<TlvGLBookHelpRight> HelpRight;
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "book/lvPrintBoard.h"
 #include "render/lvGLVector.h"
 
 namespace glyphora {
@@ -30,6 +31,8 @@ struct TlvBookHost {
   std::function<void()> OpenNotebook;
   // Effect 3 is "BookPageTurning"; at a scene position.
   std::function<void(int effect, const TVector3& at)> PlayEffect;
+  // Where the solver's Print sends the sheet: the default printer, or a file.
+  TlvPrintTarget PrintTarget;
   // A dictionary the book passes over, one line (the main window writes it to stderr).
   std::function<void(const std::string& line)> Tell;
 };

@@ -10,6 +10,8 @@
 #include "book/lvGLBookDictionaryStatistics.h"
 #include "book/lvGLBookHelpLeft.h"
 #include "book/lvGLBookHelpRight.h"
+#include "book/lvGLBookVexletSolution.h"
+#include "book/lvGLBookVexletSolutionHelp.h"
 #include "book/lvGLBookWordsByLength.h"
 #include "book/lvGLBookWordsByLetter.h"
 #include "engine/lvLanguageManager.h"
@@ -51,6 +53,9 @@ void TGLBook::LoadSelected() {
   std::vector<TlvLexiconFileInfo>& entries = DictionarySelect->Entries;
   const int chosen = DictionarySelect->Selected;
   if (chosen < 0 || !Host.Engine || !Host.Language) return;
+  // The solver's thread reads the edition's tables: it stops before they change, and
+  // the letters typed in the old edition go.
+  Solution->ClearClick();
   // The entries after the chosen one in the book's order, then those before it: first
   // those of its edition, then the others.
   const int count = static_cast<int>(entries.size());
@@ -94,8 +99,10 @@ void TGLBook::DictionaryApplied() {
   DictionarySelect->RefreshRows();
   lexicon.SetCharSet(Host.Language->EditionLetterSet);
   const std::string title = DictionarySelect->TitleUtf8(info);
-  for (TlvGLBookPage* page : std::initializer_list<TlvGLBookPage*>{Contents.get(), HelpLeft.get(), HelpRight.get()})
+  for (TlvGLBookPage* page : std::initializer_list<TlvGLBookPage*>{Contents.get(), SolutionHelp.get(), Solution.get(),
+                                                                  HelpLeft.get(), HelpRight.get()})
     page->Header = title;
+  Solution->DictionaryApplied(lexicon.LexFileName().empty() ? info.FileName : lexicon.LexFileName());
   Groups.SetLexicon(&lexicon);
   Statistics->ShowLexicon(title);
   WordsByLetter->SetTools();
@@ -103,7 +110,7 @@ void TGLBook::DictionaryApplied() {
   PagesCounted = false;
   NumberPages();
   // An open spread that shows the dictionary is drawn again for it.
-  if (PagesOpen && !TurnPage.Turning && (CurrentSpread == -1 || CurrentSpread == 5)) {
+  if (PagesOpen && !TurnPage.Turning && (CurrentSpread == -1 || CurrentSpread == 4 || CurrentSpread == 5)) {
     ShowSpread(CurrentSpread);
     TurnPage.ShowBackPages();
   }

@@ -7,8 +7,11 @@
 #include "book/lvGLBookDictionaryStatistics.h"
 #include "book/lvGLBookHelpLeft.h"
 #include "book/lvGLBookHelpRight.h"
+#include "book/lvGLBookVexletSolution.h"
+#include "book/lvGLBookVexletSolutionHelp.h"
 #include "book/lvGLBookWordsByLength.h"
 #include "book/lvGLBookWordsByLetter.h"
+#include "engine/lvVexletEngine.h"
 
 namespace glyphora {
 
@@ -25,6 +28,7 @@ void TGLBook::SetSpreadPages(int spread) {
     case 1: left = DictionarySelect.get(); right = Statistics.get(); break;
     case kByLetter: left = WordsByLetter.get(); right = WordsByLetter->SecondPage.get(); break;
     case kByLength: left = WordsByLength.get(); right = WordsByLength->SecondPage.get(); break;
+    case kSolver: left = SolutionHelp.get(); right = Solution.get(); break;
     case kHelp: left = HelpLeft.get(); right = HelpRight.get(); break;
     default: return;
   }
@@ -34,7 +38,9 @@ void TGLBook::SetSpreadPages(int spread) {
 }
 
 void TGLBook::ShowSpread(int spread) {
-  if (spread < kBanner || spread > kHelp || spread == kSolver) return;
+  if (spread < kBanner || spread > kHelp) return;
+  // The solver's board takes the game's layout as it is now.
+  if (spread == kSolver && Host.Engine && Host.Engine->Board) Solution->Board->CopyLayout(*Host.Engine->Board);
   SetSpreadPages(spread);
   if (spread == kByLetter || spread == kByLength) {
     Groups.Finish();
@@ -52,6 +58,7 @@ int TGLBook::SpreadOf(const TlvGLBookPage& page) const {
   if (&page == DictionarySelect.get() || &page == Statistics.get()) return kDictionary;
   if (&page == WordsByLetter.get() || &page == WordsByLetter->SecondPage.get()) return kByLetter;
   if (&page == WordsByLength.get() || &page == WordsByLength->SecondPage.get()) return kByLength;
+  if (&page == SolutionHelp.get() || &page == Solution.get()) return kSolver;
   return kHelp;
 }
 
@@ -101,8 +108,7 @@ void TGLBook::Navigate(TlvGLBookPage& sender, int direction, int target) {
           return;
         }
         if (target == btNext) {
-          // The solver's spread comes here once there is one.
-          if (WordsByLength->AtLastGroup) ShowSpread(kHelp);
+          if (WordsByLength->AtLastGroup) ShowSpread(kSolver);
           else WordsByLength->NextSpread();
         } else if (WordsByLength->AtFirstGroup) {
           SetSpreadPages(kByLetter);
@@ -111,10 +117,19 @@ void TGLBook::Navigate(TlvGLBookPage& sender, int direction, int target) {
           WordsByLength->PrevSpread();
         }
         break;
+      case kSolver:
+        if (target == btNext) {
+          ShowSpread(kHelp);
+        } else if (target == btPrevious) {
+          SetSpreadPages(kByLength);
+          WordsByLength->ShowLength(16);
+        } else {
+          return stay();
+        }
+        break;
       default:  // help
         if (target != btPrevious) return stay();
-        SetSpreadPages(kByLength);
-        WordsByLength->ShowLength(16);
+        ShowSpread(kSolver);
         break;
     }
   }
@@ -123,7 +138,6 @@ void TGLBook::Navigate(TlvGLBookPage& sender, int direction, int target) {
 }
 
 void TGLBook::ContentsSelect(int tag) {
-  if (tag == kSolver) return;
   Cursor.SetVisible(false);
   ShowSpread(tag);
   StartTurn(2);
@@ -142,21 +156,33 @@ void TGLBook::Found(const std::string& code, const std::string& found) {
   StartTurn(2);
 }
 
-// In book order: the dictionary spread is 3 and 4, then the word lists, then help.
+// In book order: the dictionary spread is 3 and 4, then the word lists, the solver, help.
 void TGLBook::NumberPages() {
   PagesCounted = Groups.Lexicon() && Groups.Ready();
   WordsByLetter->FirstPageNumber = 5;
   if (PagesCounted) WordsByLetter->CountPages();
   WordsByLength->FirstPageNumber = WordsByLetter->FirstPageNumber + WordsByLetter->PageCount;
   if (PagesCounted) WordsByLength->CountPages();
-  HelpLeft->PageNumber = WordsByLength->FirstPageNumber + WordsByLength->PageCount;
+  SolutionHelp->PageNumber = WordsByLength->FirstPageNumber + WordsByLength->PageCount;
+  Solution->PageNumber = SolutionHelp->PageNumber + 1;
+  HelpLeft->PageNumber = Solution->PageNumber + 1;
   HelpRight->PageNumber = HelpLeft->PageNumber + 1;
   // The help pages show their new numbers at their next render.
-  if (PagesCounted && CurrentSpread == kHelp && !TurnPage.Turning) {
-    HelpLeft->Render();
-    HelpRight->Render();
+  if (PagesCounted && (CurrentSpread == kHelp || CurrentSpread == kSolver) && !TurnPage.Turning) {
+    Cursor.LeftPage->Render();
+    Cursor.RightPage->Render();
     TurnPage.ShowBackPages();
   }
+}
+
+void TGLBook::ShowHint(const TlvBasicBoard& gameBoard, const std::string& rack) {
+  if (AtRest || CoverClosing) {
+    OpenBook(kSolver);
+  } else {
+    ShowSpread(kSolver);
+    TurnPage.ShowBackPages();
+  }
+  Solution->LoadGamePosition(gameBoard, rack);
 }
 
 }  // namespace glyphora

@@ -9,6 +9,7 @@
 // word worked out once per search; its results, scores and order are those of fitting each
 // line with TlvLexiconGameLine and looking every cross word up.
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -73,7 +74,8 @@ class TlvVexletEngine {
   bool BoxEmpty = false;
   int32_t SkillPercent = 100;
   std::function<void(TlvVexletEngine& sender, int percent)> OnProgress;
-  bool Abort = false;
+  // Ends a search after the line being scanned (another thread may set it).
+  std::atomic<bool> Abort{false};
   int32_t RackLength = 0;
   // false: fit with TlvLexiconGameLine and look every cross word up, as a reference.
   bool FastSearch = true;

@@ -83,7 +83,7 @@ void TlvPuzzleSolver::TakeFromPool(uint8_t letter) {
 }
 
 bool TlvPuzzleSolver::OutOfTime(Clock::time_point start) const {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count() > TimeLimitMs;
+  return Cancelled.load() || std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count() > TimeLimitMs;
 }
 
 }  // namespace glyphora

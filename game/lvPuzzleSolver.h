@@ -11,6 +11,7 @@
 // the word through the centre with the blank as its S, DisplayWord "RETINAs", 64 points.
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <stdexcept>
@@ -100,6 +101,9 @@ class TlvPuzzleSolver {
 
   std::string TilePool;
   bool TimedOut = false;
+  // Set from another thread to end a generation or fill as if out of time (with the
+  // engine's Abort, a search in progress ends too). The caller clears it before starting.
+  std::atomic<bool> Cancelled{false};
   int64_t TimeLimitMs = kTimeLimitMs;
 
   const TlvLanguageManager& Language;

@@ -14,7 +14,7 @@ enum TlvShiftState : unsigned { ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, 
 namespace vk {
 inline constexpr int Back = 0x08, Tab = 0x09, Return = 0x0D, Escape = 0x1B, Space = 0x20;
 inline constexpr int PageUp = 0x21, PageDown = 0x22, End = 0x23, Home = 0x24;
-inline constexpr int Left = 0x25, Up = 0x26, Right = 0x27, Down = 0x28, Delete = 0x2E;
+inline constexpr int Left = 0x25, Up = 0x26, Right = 0x27, Down = 0x28, Snapshot = 0x2C, Delete = 0x2E;
 inline constexpr int F1 = 0x70;  // F1 + n - 1 for Fn, n = 1..12
 inline int F(int n) { return F1 + n - 1; }
 }  // namespace vk

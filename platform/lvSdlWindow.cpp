@@ -20,7 +20,7 @@ constexpr TKeyPair kKeys[] = {
     {SDLK_EQUALS, 187},         {SDLK_COMMA, 188},       {SDLK_MINUS, 189},             {SDLK_PERIOD, 190},
     {SDLK_SLASH, 191},          {SDLK_BACKQUOTE, 192},   {SDLK_LEFTBRACKET, 219},       {SDLK_BACKSLASH, 220},
     {SDLK_RIGHTBRACKET, 221},   {SDLK_QUOTE, 222},       {SDLK_HOME, vk::Home},         {SDLK_END, vk::End},
-    {SDLK_PAGEUP, vk::PageUp},  {SDLK_PAGEDOWN, vk::PageDown},
+    {SDLK_PAGEUP, vk::PageUp},  {SDLK_PAGEDOWN, vk::PageDown}, {SDLK_PRINTSCREEN, vk::Snapshot},
 };
 
 int VirtualKey(SDL_Keycode k) {

@@ -130,7 +130,9 @@ void TGLPlayers::OnRackButton(TGLRack& rack, int button) {
       }
       return;
     case 1:
-      return;  // the hint opens the solver's page of the dictionary book
+      // The hint opens the solver's page of the dictionary book on this position.
+      if (!player.IsComputer && Scene.OnHint) Scene.OnHint(player.Rack.RackLetters());
+      return;
     default:
       if (player.IsComputer) {
         EndTurn(player);

@@ -65,6 +65,8 @@ struct TlvGameScene {
   std::function<void(const std::string& utf8)> ShowMessage;
   // A word the dictionary lacks (the book opens at it once it exists).
   std::function<void(const std::string& wordUtf8)> OnMissingWord;
+  // A person's hint button: the rack's letters (lower-case codes, "?" a blank).
+  std::function<void(const std::string& rack)> OnHint;
   // Sound effects at a scene position: "TileOnBoard", "TileInRack", "TileInBox",
   // "TileCollide", "TileOnTable", "ButtonClick", "BoardDown".
   std::function<void(const char* effect, const TVector3& at)> PlaySound;

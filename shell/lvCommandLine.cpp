@@ -146,6 +146,13 @@ TlvCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       c.UiScript = v;
     } else if (a == "--open-book") {
       c.OpenBook = true;
+    } else if (a == "--print-to") {
+      if (!value(a, v)) break;
+      const std::string ext = v.size() > 4 ? v.substr(v.size() - 4) : "";
+      if (ext != ".pdf" && ext != ".png") c.Error = "--print-to wants a FILE.pdf or FILE.png, not \"" + v + "\"";
+      c.PrintTo = v;
+    } else if (a == "--print-mono") {
+      c.PrintMono = true;
     } else if (a == "--report") {
       if (!value(a, v)) break;
       c.Report = v;
@@ -192,6 +199,9 @@ std::string UsageText() {
          "                       playing seats are computers\n"
          "  --load-board N       start with the layout of board slot N (1..10)\n"
          "  --open-book          start with the dictionary book open on its contents\n"
+         "  --print-to FILE      the solver's Print writes the sheet to FILE.pdf or FILE.png\n"
+         "                       (300 dpi) instead of sending it to the default printer\n"
+         "  --print-mono         ... drawn as for a monochrome printer\n"
          "  --intro, --no-intro  play the introduction or not (by default it plays, except in\n"
          "                       runs with work of their own: a game, a script, frames, shots)\n"
          "  --ui-script FILE     drive the program with a script of keys, clicks on captions,\n"

@@ -37,6 +37,8 @@ struct TlvCommandLine {
   std::string Report;                // JSON report of the game at exit
   std::string UiScript;              // a script of input that drives the program
   bool OpenBook = false;             // start with the dictionary book open on its contents
+  std::string PrintTo;               // the solver's Print writes this PDF or PNG instead
+  bool PrintMono = false;            // ... drawn as for a monochrome printer
   int Skill = 0;                     // 1..10 for every seat instead of the settings' skill
   int LoadGame = 0;                  // 1..10: start with that game slot loaded
   int LoadBoard = 0;                 // 1..10: start with that board slot's layout

@@ -27,6 +27,13 @@ void TfrmGLVexlet::CreateBook() {
   BookHost.Language = LanguageManager.get();
   BookHost.Engine = Engine.get();
   BookHost.Tell = [](const std::string& line) { std::cerr << "Glyphora3D: " << line << "\n"; };
+  const TlvCommandLine& options = Context.Options;
+  if (!options.PrintTo.empty()) {
+    const bool pdf = options.PrintTo.size() > 4 && options.PrintTo.substr(options.PrintTo.size() - 4) == ".pdf";
+    BookHost.PrintTarget = {pdf ? TlvPrintTarget::PdfFile : TlvPrintTarget::PngFile, options.PrintTo, options.PrintMono};
+  } else if (options.PrintToBitmapFile) {
+    BookHost.PrintTarget = {TlvPrintTarget::BmpFile, (Context.Folders.User / "GlyphoraSolution.bmp").string()};
+  }
   if (const int pace = Context.Options.EditPaceMs; pace > 0)
     Engine->Lexicon.BetweenEditSteps = [pace] { std::this_thread::sleep_for(std::chrono::milliseconds(pace)); };
   Book = std::make_unique<TGLBook>(*BookEnv, BookHost, TableScene->InputHub, Random());
@@ -70,6 +77,9 @@ void TfrmGLVexlet::LinkBook() {
   };
   scene.BookOutOfTheWay = [this] { return Book->OutOfTheWay(); };
   scene.OnMissingWord = [this](const std::string& word) { Book->ShowMissingWord(word); };
+  scene.OnHint = [this](const std::string& rack) {
+    if (Engine->Board) Book->ShowHint(*Engine->Board, rack);
+  };
   NotebookHost.SelectDictionary = [this] {
     Book->ApplyDictionary();
     DictionaryTitle = Book->DictionaryTitle();

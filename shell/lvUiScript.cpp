@@ -185,6 +185,9 @@ bool TlvUiScript::Run(const TlvUiCommand& c) {
   if (c.Name == "expect-edition" || c.Name == "wait-dictionary" || c.Name == "expect-count" ||
       c.Name == "expect-marked")
     return RunDictionary(c);
+  if (c.Name == "click-solver-cell" || c.Name == "click-solver-rack" || c.Name == "wait-solver" ||
+      c.Name == "expect-solver-position")
+    return RunSolver(c);
   if (c.Name == "screenshot") {
     if (World.Screenshot) World.Screenshot(arg);
     return true;

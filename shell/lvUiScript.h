@@ -59,6 +59,12 @@
 //                         waits for the counts of a dictionary just loaded or edited
 //   expect-marked WORD    the open word-list spread shows WORD marked (bold and
 //                         underlined: green for a word found, red for the nearest one)
+//   click-solver-cell ROW COLUMN   the book's pointer clicks that cell (0..14) of the
+//                         solver's board (the book open on "Glyphora Solution")
+//   click-solver-rack N   ... that cell (0..6) of the solver's rack
+//   wait-solver           until Solve or Puzzle has ended on the solver's page
+//   expect-solver-position   the solver's board shows the game board's letters and its
+//                         rack the letters of the rack whose turn it is (after a hint)
 //   time NAME             ends the section timed before and starts timing NAME;
 //                         "time" alone only ends it (so does the end of the script).
 //                         Each section ends with a line on stdout: "time NAME: W ms,
@@ -139,6 +145,9 @@ class TlvUiScript {
   // The game's edition and dictionary: expect-edition, wait-dictionary, expect-count,
   // expect-marked.
   bool RunDictionary(const TlvUiCommand& c);
+  // The solver's spread: click-solver-cell, click-solver-rack, wait-solver,
+  // expect-solver-position.
+  bool RunSolver(const TlvUiCommand& c);
   void EndTiming();
   int Fail(int code, const TlvUiCommand& c, const std::string& why);
 

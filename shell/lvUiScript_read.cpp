@@ -113,7 +113,8 @@ std::vector<TlvUiCommand> ReadUiScript(const std::string& file, std::string& err
       }
       const bool quoted = value.size() >= 2 && value.front() == '"' && value.back() == '"';
       c.Args = {section, key, quoted ? value.substr(1, value.size() - 2) : value};
-    } else if (c.Name == "wait-idle" || c.Name == "wait-turn" || c.Name == "release") {
+    } else if (c.Name == "wait-idle" || c.Name == "wait-turn" || c.Name == "release" || c.Name == "wait-solver" ||
+               c.Name == "expect-solver-position") {
     } else if (c.Name == "time") {
       if (!rest.empty()) c.Args = {rest};
     } else if (c.Name == "expect-count") {
@@ -138,8 +139,14 @@ std::vector<TlvUiCommand> ReadUiScript(const std::string& file, std::string& err
         return {};
       }
       c.Args = {rest};
+    } else if (c.Name == "click-solver-rack") {
+      if (!WholeNumber(rest, number) || number < 0 || number > 6) {
+        error = where + "click-solver-rack wants a rack cell 0..6, not \"" + rest + "\"";
+        return {};
+      }
+      c.Args = {rest};
     } else if (c.Name == "glide" || c.Name == "click-square" || c.Name == "right-click-square" ||
-               c.Name == "expect-layout") {
+               c.Name == "expect-layout" || c.Name == "click-solver-cell") {
       size_t at = 0;
       const std::string row = NextToken(rest, at), column = NextToken(rest, at), value = NextToken(rest, at);
       int r = 0, col = 0, v = 0;

@@ -146,7 +146,8 @@ TEST_F(BookItem, TheNextButtonsLeadThroughEverySpreadToTheHelpAndThePreviousOnes
   EXPECT_EQ(spreads.front(), 0);
   EXPECT_EQ(std::count(spreads.begin(), spreads.end(), 2), Book().WordsByLetter->PageCount / 2);
   EXPECT_EQ(std::count(spreads.begin(), spreads.end(), 3), Book().WordsByLength->PageCount / 2);
-  EXPECT_EQ(Book().HelpLeft->PageNumber, 5 + Book().WordsByLetter->PageCount + Book().WordsByLength->PageCount);
+  EXPECT_EQ(std::count(spreads.begin(), spreads.end(), 4), 1) << "the solver's spread before the help";
+  EXPECT_EQ(Book().HelpLeft->PageNumber, 5 + Book().WordsByLetter->PageCount + Book().WordsByLength->PageCount + 2);
   Rig.Key(vk::PageDown);
   EXPECT_FALSE(Book().TurnPage.Turning) << "nothing after the help";
   int back = 0;

@@ -31,7 +31,7 @@ TEST(HelpPages, TheHelpSpreadPrintsItsTextsAndPicturesOnThePages) {
   EXPECT_GT(CountColour(right, {90, 84, 140, 70}, {0, 0, 0}), 30);
   EXPECT_EQ(book.HelpLeft->Header, "English");
   EXPECT_EQ(book.HelpLeft->Title, "Help Page");
-  EXPECT_EQ(book.Contents->Entries[4]->Enabled, false) << "the solver's entry waits for the solver";
+  EXPECT_TRUE(book.Contents->Entries[4]->Enabled) << "the solver's entry opens its spread";
 }
 
 }  // namespace

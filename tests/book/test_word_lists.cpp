@@ -106,7 +106,7 @@ TEST_F(WordLists, EveryLengthFromTwoToFifteenHasItsSpreadEvenWhenItHasNoWords) {
   EXPECT_EQ(ByLength().PageCount, 2 + 6 + 12 * 2) << "295 words of three letters take three spreads";
   Rig.Key(vk::PageDown);
   Rig.Settle();
-  EXPECT_EQ(Rig.Book->CurrentSpread, 5) << "then the help";
+  EXPECT_EQ(Rig.Book->CurrentSpread, 4) << "then the puzzle solver";
   Rig.Key(vk::PageUp);
   Rig.Settle();
   EXPECT_EQ(ByLength().Title, "( 15 )");

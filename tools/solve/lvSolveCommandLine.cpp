@@ -56,9 +56,16 @@ TlvSolveOptions ParseSolveOptions(const std::vector<std::string>& args) {
     else if (option == "--repeat") o.Repeat = static_cast<int>(ParseNumber(option, value(), 1, 1000000));
     else if (option == "--puzzle") puzzle = flag();
     else if (option == "--fill-random") fill = flag();
+    else if (option == "--print-to") o.PrintTo = value();
+    else if (option == "--print-mono") o.PrintMono = flag();
+    else if (option == "--print-dpi") o.PrintDpi = static_cast<int>(ParseNumber(option, value(), 72, 1200));
     else throw ESolveInputError(option + ": unknown option (see --help)");
   }
   if (o.Mode == TlvSolveMode::Help) return o;
+  if (!o.PrintTo.empty()) {
+    const std::string ext = o.PrintTo.size() > 4 ? o.PrintTo.substr(o.PrintTo.size() - 4) : "";
+    if (ext != ".pdf" && ext != ".png") throw ESolveInputError("--print-to: " + o.PrintTo + " is no FILE.pdf or FILE.png");
+  }
   if (puzzle && fill) throw ESolveInputError("--puzzle and --fill-random: choose one");
   if (puzzle) o.Mode = TlvSolveMode::Puzzle;
   if (fill) o.Mode = TlvSolveMode::FillRandom;
@@ -78,6 +85,8 @@ Solve a position (the best placements of a rack):
                  [--open -5..5] [--box-empty] [--seed N] [--repeat N]
 Generate a puzzle:
   glyphora-solve --lexicon LEX --puzzle [--seed N] [--layout FILE.brd] [--json]
+Either of them printed as a sheet (board, letter values, caption, rack):
+  ... [--print-to FILE.pdf|FILE.png] [--print-mono] [--print-dpi N]
 Fill a board by random play:
   glyphora-solve --lexicon LEX --fill-random [--seed N] [--layout FILE.brd] [--json]
 
@@ -107,6 +116,11 @@ Fill a board by random play:
 --puzzle         generate a puzzle: prints the board in the board-file format, the
                  rack, and "Target score - S"; "No puzzle found" and exit 1 when none.
 --fill-random    fill the board by random play: prints the board and the rack left.
+--print-to FILE  also print the position (its best score as "Target score - S") or
+                 the puzzle (its target) as the book's Print does, into a PDF or a
+                 PNG instead of a printer.
+--print-mono     print as a monochrome printer would: white squares and tiles.
+--print-dpi N    the sheet's resolution, 72..1200 (default 300).
 --help           this text.
 
 Output of a search: one line per result, "(H8 across) - 66 RETINAS" (the column

@@ -27,6 +27,9 @@ struct TlvSolveOptions {
   bool BoxEmpty = false;
   uint64_t Seed = 1;
   int Repeat = 0;            // 0: no timing line
+  std::string PrintTo;       // the printed sheet of the position or puzzle: FILE.pdf or FILE.png
+  bool PrintMono = false;    // ... as a monochrome printer prints it
+  int PrintDpi = 300;        // ... at this resolution
 };
 
 // Throws ESolveInputError naming the option and the value for anything malformed,

@@ -2,8 +2,10 @@
 
 #include <chrono>
 
+#include "book/lvPrintBoard.h"
 #include "game/lvBoardLayout.h"
 #include "game/lvPuzzleSolver.h"
+#include "lexicon/lvLetterCodes.h"
 #include "lexicon/lvRegularFile.h"
 #include "tools/solve/lvSolveCommandLine.h"
 #include "tools/solve/lvSolveOutput.h"
@@ -65,7 +67,29 @@ void Search(TlvPuzzleSolver& solver, const TlvSolveOptions& o, const std::string
   solver.Player.FindMove(rack);
 }
 
-int RunSolve(TlvPuzzleSolver& solver, const TlvSolveOptions& o, const TlvSolveText& text, std::ostream& out) {
+// The sheet of the position, the rack and the caption, when --print-to asks for it.
+int PrintSheet(TlvPuzzleSolver& solver, const TlvSolveOptions& o, const std::string& caption, std::ostream& err) {
+  if (o.PrintTo.empty()) return 0;
+  TlvPrintBoard print(solver.Language);
+  print.Board = &solver.Board;
+  for (char ch : solver.RackString())
+    print.Rack.push_back(ch == '?' ? '?' : static_cast<char>(UpCaseLetter(static_cast<uint8_t>(ch))));
+  print.Caption = caption;
+  const bool pdf = o.PrintTo.substr(o.PrintTo.size() - 4) == ".pdf";
+  print.Target = {pdf ? TlvPrintTarget::PdfFile : TlvPrintTarget::PngFile, o.PrintTo, o.PrintMono, o.PrintDpi};
+  std::string error;
+  if (print.Print(error) == TlvPrintOutcome::Printed) return 0;
+  err << "glyphora-solve: --print-to: " << error << "\n";
+  return 1;
+}
+
+std::string TargetCaption(const TlvPuzzleSolver& solver) {
+  if (solver.Results().Count() == 0) return {};
+  return solver.Language.LoadTextUtf8(28) + " - " + std::to_string(solver.Results().Item(0).Score);
+}
+
+int RunSolve(TlvPuzzleSolver& solver, const TlvSolveOptions& o, const TlvSolveText& text, std::ostream& out,
+             std::ostream& err) {
   if (!o.Board.empty()) {
     const TlvBoardLetters letters = text.ReadBoardFile(o.Board, solver.Board);
     for (int i = 0; i < kBoardSquares; ++i)
@@ -95,7 +119,7 @@ int RunSolve(TlvPuzzleSolver& solver, const TlvSolveOptions& o, const TlvSolveTe
     else
       out << "search: median " << t.MedianUs << " \xC2\xB5s, min " << t.MinUs << " \xC2\xB5s\n";
   }
-  return 0;
+  return PrintSheet(solver, o, TargetCaption(solver), err);
 }
 
 int RunPuzzle(TlvPuzzleSolver& solver, const TlvSolveOptions& o, const TlvSolveText& text, std::ostream& out,
@@ -117,7 +141,7 @@ int RunPuzzle(TlvPuzzleSolver& solver, const TlvSolveOptions& o, const TlvSolveT
     for (const std::string& line : board) out << line << "\n";
     out << rack << "\n" << solver.Language.LoadTextUtf8(28) << " - " << target << "\n";
   }
-  return 0;
+  return PrintSheet(solver, o, TargetCaption(solver), err);
 }
 
 int RunFill(TlvPuzzleSolver& solver, const TlvSolveOptions& o, const TlvSolveText& text, std::ostream& out,
@@ -159,7 +183,7 @@ int RunSolveTool(const std::vector<std::string>& args, std::ostream& out, std::o
     switch (o.Mode) {
       case TlvSolveMode::Puzzle: return RunPuzzle(solver, o, text, out, err);
       case TlvSolveMode::FillRandom: return RunFill(solver, o, text, out, err);
-      default: return RunSolve(solver, o, text, out);
+      default: return RunSolve(solver, o, text, out, err);
     }
   } catch (const std::exception& e) {
     err << "glyphora-solve: " << e.what() << "\n";
