@@ -2,6 +2,7 @@
 
 #include "book/lvGLBookText.h"
 #include "book/lvGLBookTurnPage.h"
+#include "book/lvTextLines.h"
 #include "engine/lvLanguageManager.h"
 
 namespace glyphora {
@@ -9,15 +10,6 @@ namespace glyphora {
 namespace {
 
 constexpr int kLine = 14;
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (size_t at; (at = text.find('\n', start)) != std::string::npos; start = at + 1)
-    lines.push_back(text.substr(start, at - start));
-  lines.push_back(text.substr(start));
-  return lines;
-}
 
 }  // namespace
 
@@ -38,7 +30,7 @@ void TlvGLBookHelpRight::Render() {
   auto heading = [&](int text) { Fonts.DrawText(page, bold, 1, kLine * line++, Env.Text(text), black); };
   // A list of keys and the list of what they do, side by side, then one empty line.
   auto pair = [&](int keys, int explanations) {
-    const std::vector<std::string> k = Lines(Env.Text(keys)), e = Lines(Env.Text(explanations));
+    const std::vector<std::string> k = SplitLines(Env.Text(keys)), e = SplitLines(Env.Text(explanations));
     for (size_t i = 0; i < k.size(); ++i) Fonts.DrawText(page, bold, 11, kLine * (line + static_cast<int>(i)), k[i], black);
     for (size_t i = 0; i < e.size(); ++i)
       Fonts.DrawText(page, plain, ExplanationLeft(), kLine * (line + static_cast<int>(i)), e[i], black);
@@ -51,7 +43,7 @@ void TlvGLBookHelpRight::Render() {
   heading(141);
   const char* buttons[3] = {"BookNavPrevPage", "BookNavNextPage", "BookClose"};
   for (int i = 0; i < 3; ++i) BlitBitmap(page, Fonts.Picture(buttons[i]), 20, kLine * (line + i));
-  const std::vector<std::string> explained = Lines(Env.Text(142));
+  const std::vector<std::string> explained = SplitLines(Env.Text(142));
   for (size_t i = 0; i < explained.size(); ++i)
     Fonts.DrawText(page, plain, ExplanationLeft(), kLine * (line + static_cast<int>(i)), explained[i], black);
   line += 4;

@@ -2,6 +2,7 @@
 
 #include "book/lvGLBookText.h"
 #include "book/lvGLBookTurnPage.h"
+#include "book/lvTextLines.h"
 #include "engine/lvLanguageManager.h"
 
 namespace glyphora {
@@ -10,15 +11,6 @@ namespace {
 
 constexpr int kLine = 14;
 constexpr TlvColor kBlack{0, 0, 0};
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (size_t at; (at = text.find('\n', start)) != std::string::npos; start = at + 1)
-    lines.push_back(text.substr(start, at - start));
-  lines.push_back(text.substr(start));
-  return lines;
-}
 
 }  // namespace
 
@@ -46,7 +38,7 @@ void TlvGLBookVexletSolutionHelp::Render() {
   TlvBookCanvas canvas{Fonts, page, plain, kBlack};
   TlvRect r{20, kLine * 6, 235, kLine};
   WrapText(canvas, {Env.Text(131)}, r, 3);
-  const std::vector<std::string> doing = Lines(Env.Text(132));
+  const std::vector<std::string> doing = SplitLines(Env.Text(132));
   // The buttons' names are printed, not controls: a click on the page finds only the
   // real buttons of the facing page.
   for (int i = 0; i < 4; ++i) {
@@ -54,7 +46,7 @@ void TlvGLBookVexletSolutionHelp::Render() {
     if (i < static_cast<int>(doing.size())) Fonts.DrawText(page, plain, 84, kLine * (11 + i), doing[i], kBlack);
   }
   Fonts.DrawText(page, bold, 20, kLine * 18, Env.Text(135), kBlack);
-  std::vector<std::string> keys = Lines(Env.Text(133)), meanings = Lines(Env.Text(134));
+  std::vector<std::string> keys = SplitLines(Env.Text(133)), meanings = SplitLines(Env.Text(134));
   const std::string edition = Env.Language.EditionCodeCurrent();
   if (edition == "SP" || edition == "HU") {
     keys.push_back("ctrl");

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "book/lvTextLines.h"
 #include "engine/lvLanguageManager.h"
 #include "game/lvBasicBoard.h"
 #include "lexicon/lvLetterCodes.h"
@@ -22,14 +23,6 @@ TlvPrintColour ColourOf(uint32_t rgb) {
   return {static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb)};
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (size_t at; (at = text.find('\n', start)) != std::string::npos; start = at + 1)
-    lines.push_back(text.substr(start, at - start));
-  lines.push_back(text.substr(start));
-  return lines;
-}
 }  // namespace
 
 TlvPrintOutcome TlvPrintBoard::Print(std::string& error) {
@@ -180,7 +173,7 @@ void TlvPrintBoard::DrawRack(TlvPrintCanvas& c) {
 }
 
 void TlvPrintBoard::DrawFooter(TlvPrintCanvas& c) {
-  const std::vector<std::string> lines = Lines(Language.LoadTextUtf8(3));
+  const std::vector<std::string> lines = SplitLines(Language.LoadTextUtf8(3));
   const int height = c.TextHeight(6, false);
   for (int k = 0; k < static_cast<int>(lines.size()) && k < 3; ++k)
     c.Text({0, c.Height() - BottomMargin - (2 - k) * height, c.Width(), height}, lines[k], 6, false, kBlack, 1);

@@ -1,5 +1,7 @@
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include <jpeglib.h>
 
@@ -23,6 +25,11 @@ void OnJpegError(j_common_ptr info) {
 
 void OnJpegMessage(j_common_ptr, int) {}
 
+// A header may claim up to 65500 pixels a side in a few bytes; no picture of ours comes
+// near these, and a claim beyond them is refused before anything is allocated for it.
+constexpr unsigned kMaxSide = 16384;
+constexpr uint64_t kMaxPixels = 64u << 20;
+
 }  // namespace
 
 TlvBitmap DecodeJpeg(std::span<const uint8_t> data, const std::string& name) {
@@ -40,6 +47,13 @@ TlvBitmap DecodeJpeg(std::span<const uint8_t> data, const std::string& name) {
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, data.data(), static_cast<unsigned long>(data.size()));
   jpeg_read_header(&info, TRUE);
+  if (info.image_width > kMaxSide || info.image_height > kMaxSide ||
+      uint64_t{info.image_width} * info.image_height > kMaxPixels) {
+    const std::string size = std::to_string(info.image_width) + "x" + std::to_string(info.image_height);
+    jpeg_destroy_decompress(&info);
+    delete result;
+    throw ElvImageError("JPEG \"" + name + "\": too large (" + size + ")");
+  }
   info.out_color_space = JCS_RGB;
   jpeg_start_decompress(&info);
   *result = TlvBitmap(static_cast<int>(info.output_width), static_cast<int>(info.output_height), 24);

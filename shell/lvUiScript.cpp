@@ -337,13 +337,17 @@ bool TlvUiScript::ClickOnTable(const TlvUiCommand& c, float x, float z, bool atR
     Phase = 2;
     return false;
   }
+  SendClick(button);
+  return true;
+}
+
+void TlvUiScript::SendClick(int button) {
   TlvEvent e;
   e.Kind = TlvEvent::MouseDown;
   e.Key = button;
   World.Send(e);
   e.Kind = TlvEvent::MouseUp;
   World.Send(e);
-  return true;
 }
 
 // The pointer at the table: the rack whose turn it is, the board's squares.
@@ -390,12 +394,7 @@ bool TlvUiScript::RunTable(const TlvUiCommand& c) {
   if (FramesLeft-- > 0) return false;
   if (c.Name == "glide") return true;
   if (c.Name == "right-click-square") {
-    TlvEvent e;
-    e.Kind = TlvEvent::MouseDown;
-    e.Key = 2;
-    World.Send(e);
-    e.Kind = TlvEvent::MouseUp;
-    World.Send(e);
+    SendClick(2);
     return true;
   }
   send(TlvEvent::MouseDown);

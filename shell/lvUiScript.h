@@ -134,6 +134,8 @@ class TlvUiScript {
   bool GlidePagePointer(int x, int y);
   // Counts the frames a pointer has not moved; past kStuckFrames the script fails.
   bool PointerStuck(int pixelX, int pixelY, const std::string& pointer);
+  // A press and release of the mouse button (1 left, 2 right) where the pointer is.
+  void SendClick(int button);
   bool GlideArrow(float x, float z);
   bool RunTable(const TlvUiCommand& c);
   // The dictionary book open in front of the camera: clicks, check boxes and

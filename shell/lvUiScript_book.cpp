@@ -108,12 +108,7 @@ bool TlvUiScript::RunBook(const TlvUiCommand& c) {
     return true;
   }
   if (!GlideBookPointer(side, control->Left + control->Width / 2, control->Top + control->Height / 2)) return false;
-  TlvEvent e;
-  e.Kind = TlvEvent::MouseDown;
-  e.Key = c.Name == "right-click" ? 2 : 1;
-  World.Send(e);
-  e.Kind = TlvEvent::MouseUp;
-  World.Send(e);
+  SendClick(c.Name == "right-click" ? 2 : 1);
   return true;
 }
 

@@ -31,12 +31,7 @@ bool TlvUiScript::RunSolver(const TlvUiCommand& c) {
       y += TlvBookBoard::kRackTop + 8;
     }
     if (!GlideBookPointer(1, x, y)) return false;
-    TlvEvent e;
-    e.Kind = TlvEvent::MouseDown;
-    e.Key = 1;
-    World.Send(e);
-    e.Kind = TlvEvent::MouseUp;
-    World.Send(e);
+    SendClick(1);
     return true;
   }
   // A frame first, so that a click sent just before has been handled.

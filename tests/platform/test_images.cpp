@@ -46,6 +46,19 @@ TEST(Images, CorruptPicturesRaiseNamingThePicture) {
   } catch (const ElvImageError& e) {
     EXPECT_NE(std::string(e.what()).find("Carpet"), std::string::npos);
   }
+  // A header claiming 40000 x 30000 pixels (3.6 GB) in a few hundred bytes.
+  std::vector<uint8_t> huge = EncodeJpeg(Sample(), 90);
+  for (size_t i = 0; i + 8 < huge.size(); ++i)
+    if (huge[i] == 0xFF && huge[i + 1] == 0xC0) {  // the frame header: height, then width
+      huge[i + 5] = 30000 >> 8, huge[i + 6] = 30000 & 0xFF, huge[i + 7] = 40000 >> 8, huge[i + 8] = 40000 & 0xFF;
+      break;
+    }
+  try {
+    DecodeJpeg(huge, "Huge");
+    FAIL() << "a picture of 40000 x 30000 was decoded";
+  } catch (const ElvImageError& e) {
+    EXPECT_NE(std::string(e.what()).find("too large (40000x30000)"), std::string::npos) << e.what();
+  }
   std::vector<uint8_t> bmp = EncodeBmp(Sample());
   bmp.resize(60);
   EXPECT_THROW(DecodeBmp(bmp, "Pencil"), ElvImageError);
