@@ -1,5 +1,6 @@
 #include "render/lvGLWatch.h"
 
+#include "render/lvGLTwoLayers.h"
 #include "render/lvMeshLayouts.h"
 
 namespace glyphora {
@@ -61,18 +62,12 @@ TGLWatch::TGLWatch(const TlvTextures& textures, Tlv3DObjectLoader& loader, std::
   glNewList(BodyList, GL_COMPILE);
   glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_CURRENT_BIT | GL_TEXTURE_BIT);
   glDisable(GL_LIGHTING);
-  SphereMap(true);
-  glColor3ub(170, 170, 170);
-  glBindTexture(GL_TEXTURE_2D, textures.Texture(TlvTextures::GoldMetal));
+  // The gold case with the room mirrored in it.
+  BeginTwoReflections(textures.Texture(TlvTextures::GoldMetal), textures.Texture(TlvTextures::Environment),
+                      170.0f / 255);
   glCallList(CaseList);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE);
-  glDepthFunc(GL_EQUAL);
-  glBindTexture(GL_TEXTURE_2D, textures.Texture(TlvTextures::Environment));
-  glCallList(CaseList);
-  glDisable(GL_BLEND);
-  glDepthFunc(GL_LESS);
-  SphereMap(false);
+  EndTwoLayers();
+  glEnable(GL_TEXTURE_2D);
   glColor3ub(240, 240, 240);
   glBindTexture(GL_TEXTURE_2D, textures.Texture(TlvTextures::WatchFace));
   glCallList(DialList);

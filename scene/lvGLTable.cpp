@@ -13,6 +13,11 @@ namespace glyphora {
 
 TGLTable::TGLTable(TlvGameScene& scene) : Scene(scene) { SetPosition({0, -1, -20}); }
 
+TlvSlab TGLTable::TopSlab() const {
+  // The top spans 12 units each way from the middle, from 0 to 1 above the frame's origin.
+  return {Position.X - 12, Position.X + 12, Position.Z - 12, Position.Z + 12, Position.Y + 1};
+}
+
 void TGLTable::SetAside(TTile* tile, const TVector3& target, const TVector3& rotation) {
   if (!tile) return;
   const TVector3 from = tile->Hidden || !tile->Owner ? tile->Position : tile->ScenePosition();

@@ -7,6 +7,7 @@
 
 #include <GL/gl.h>
 
+#include "render/lvGLCulling.h"
 #include "scene/lvGLTiles.h"
 
 namespace glyphora {
@@ -34,6 +35,8 @@ class TGLTable : public TGLTileOwner {
   void AcceptTile(TTile*& tile) override;
   void StepActions();  // one frame's release of waiting tiles
   void Draw(bool picking);
+  // The top's upper face in scene coordinates (the table does not turn).
+  TlvSlab TopSlab() const;
 
   GLuint DrawList = 0;  // built by the scene
   int ReleaseCountdown = 0;

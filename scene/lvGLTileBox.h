@@ -12,6 +12,7 @@
 
 #include <GL/gl.h>
 
+#include "render/lvGLCulling.h"
 #include "scene/lvGLTiles.h"
 
 namespace glyphora {
@@ -22,6 +23,8 @@ class TGLRack;
 class TGLTileBox : public TGLTileOwner {
  public:
   static constexpr int kRows = 15, kColumns = 8, kPlaces = kRows * kColumns;
+  // The tray's outside, in its frame: its tiles lie within it.
+  static constexpr float kHalfWidth = 4.4f, kHalfLength = 8.0f, kHeight = 1.0f;
 
   // Stands at rest (0, -3, -20), Speed 0.5; shuffles the collecting order of the squares.
   explicit TGLTileBox(TlvGameScene& scene);
@@ -69,6 +72,9 @@ class TGLTileBox : public TGLTileOwner {
   GLuint BoxList = 0;  // built by the scene; 0 draws no tray
 
  private:
+  // True when the table's top hides the tray and every tile in it from the eye (in
+  // scene coordinates) and nothing in it is on the move.
+  bool HiddenByTable(const TVector3& eye) const;
   int RandomEmptyPlace();
   void Arrive(TTile& tile);
   void FlyIntoPlace(TTile& tile, int place, float firstHeight);

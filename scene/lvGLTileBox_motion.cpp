@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "render/lvGLCulling.h"
 #include "scene/lvGLBoard.h"
 #include "scene/lvGLPlayers.h"
 #include "scene/lvGLRack.h"
@@ -202,6 +203,13 @@ void TGLTileBox::StepActions() {
 void TGLTileBox::Draw() {
   StepActions();
   if (!Visible) return;
+  // Between deals the box waits under the table's top, a hundred draw calls that show
+  // nothing: the eye is taken before the box's own move and turn are applied.
+  if (HiddenByTable(EyeInCurrentFrame())) {
+    AdvancePosition();
+    AdvanceRotation();
+    return;
+  }
   glPushMatrix();
   ApplyPosition();
   if (Shaking) {
@@ -222,6 +230,17 @@ void TGLTileBox::Draw() {
     glPopMatrix();
   }
   glPopMatrix();
+}
+
+bool TGLTileBox::HiddenByTable(const TVector3& eye) const {
+  if (!Scene.Table || std::fabs(Rotation.X) > 0.01f || std::fabs(Rotation.Z) > 0.01f || Shaking) return false;
+  for (const TTile* tile : Places)
+    if (tile && (tile->Moving || tile->FadeCounter > 0)) return false;
+  std::array<TVector3, 8> corners;
+  for (int i = 0; i < 8; ++i)
+    corners[i] = FrameToScene(Position, Rotation.Y,
+                              {(i & 1 ? 1 : -1) * kHalfWidth, i & 2 ? kHeight : 0, (i & 4 ? 1 : -1) * kHalfLength});
+  return HiddenUnderSlab(eye, corners, Scene.Table->TopSlab());
 }
 
 }  // namespace glyphora

@@ -12,7 +12,8 @@ enum class TlvSend { All, NormalsVertices, Vertices };
 
 // glBegin(GL_TRIANGLES), every polygon as a fan, glEnd. All: normal, tex coord,
 // vertex per corner; NormalsVertices: no tex coords; Vertices: positions only (picking).
-void SendMesh(const TlvSceneMesh& mesh, TlvSend what);
+// The tex coords go to the given texture unit.
+void SendMesh(const TlvSceneMesh& mesh, TlvSend what, GLenum unit = GL_TEXTURE0);
 
 // Opens a new display list for compiling and returns its name.
 GLuint BeginList();

@@ -1,5 +1,6 @@
 // The tile box tray's and the table's display lists.
 
+#include "render/lvGLTwoLayers.h"
 #include "scene/lvSceneGL.h"
 #include "scene/lvSceneGeometry.h"
 #include "scene/lvSceneLists.h"
@@ -29,20 +30,12 @@ GLuint BuildTrayList(const TlvTextures& textures) {
 GLuint BuildTableList(const TlvTextures& textures) {
   const TlvSceneMesh table = TableMesh();
   const GLuint list = BeginList();
-  glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_TEXTURE_BIT | GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // Black lacquer over the wood: the wood, darkened, brightened where the room shines in.
+  glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_TEXTURE_BIT);
   glDisable(GL_LIGHTING);
-  glEnable(GL_TEXTURE_2D);
-  glColor3ub(255, 255, 255);
-  glBindTexture(GL_TEXTURE_2D, textures.Texture(TlvTextures::ShinyBlack));
-  SphereMap(true);
-  SendMesh(table, TlvSend::NormalsVertices);
-  SphereMap(false);
-  glBindTexture(GL_TEXTURE_2D, textures.Texture(TlvTextures::TableWood));
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_SRC_COLOR);
-  glDepthFunc(GL_EQUAL);
-  glColor3ub(25, 25, 25);
-  SendMesh(table, TlvSend::All);
+  BeginLacquer(textures.Texture(TlvTextures::ShinyBlack), textures.Texture(TlvTextures::TableWood), 25.0f / 255);
+  SendMesh(table, TlvSend::All, GL_TEXTURE1);
+  EndTwoLayers();
   glPopAttrib();
   glEndList();
   return list;

@@ -6,6 +6,7 @@
 #include "platform/lvFontRenderer.h"
 #include "render/lv3DObjectLoader.h"
 #include "render/lvGLTextures.h"
+#include "render/lvGLTwoLayers.h"
 #include "scene/lvBoardDesigner.h"
 #include "scene/lvCellTextures.h"
 #include "scene/lvGLArrow.h"
@@ -160,16 +161,10 @@ void TlvTableScene::CreateArrow(TGLCamera& camera) {
   glNewList(ArrowList, GL_COMPILE);
   glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_CURRENT_BIT | GL_TEXTURE_BIT);
   glDisable(GL_LIGHTING);
-  glColor3ub(250, 250, 250);
-  glBindTexture(GL_TEXTURE_2D, Textures.Texture(TlvTextures::GoldMetal));
-  SphereMap(true);
+  BeginTwoReflections(Textures.Texture(TlvTextures::GoldMetal), Textures.Texture(TlvTextures::Environment),
+                      250.0f / 255);
   Loader.SendAll();
-  glBindTexture(GL_TEXTURE_2D, Textures.Texture(TlvTextures::Environment));
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE);
-  glDepthFunc(GL_EQUAL);
-  Loader.SendAll();
-  SphereMap(false);
+  EndTwoLayers();
   glPopAttrib();
   glEndList();
   Loader.Clear();

@@ -59,9 +59,16 @@ void TfrmGLVexlet::RenderFrame() {
       EndFrame(began);
       return;
     }
-    // Opaque things nearer the eye go down first (the look is the same): the board and
-    // the racks hide much of the table, and the table much of the floor, so the passes
-    // of what lies behind skip those pixels.
+    // Opaque things nearer the eye go down first (the look is the same): the notebook
+    // and the book, in front of the camera or on the table's corners, the board and the
+    // racks hide much of the table, and the table much of the floor, so the passes of
+    // what lies behind skip those pixels.
+    Stage = 4;
+    Notebook->Draw(false);
+    Stage = 3;
+    Book->Draw(false);
+    Stage = 5;
+    Pencil->Draw(false);
     Stage = 6;
     TableScene->DrawBoard();
     Stage = 7;
@@ -70,12 +77,6 @@ void TfrmGLVexlet::RenderFrame() {
     TableScene->DrawTable();
     Stage = 1;
     Floor->Draw();
-    Stage = 3;
-    Book->Draw(false);
-    Stage = 4;
-    Notebook->Draw(false);
-    Stage = 5;
-    Pencil->Draw(false);
     Stage = 8;
     TableScene->DrawTileBox();
     Stage = 9;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "render/lvGLCamera.h"
+#include "render/lvGLCulling.h"
 #include "render/lvGLQuaternion.h"
 
 namespace glyphora {
@@ -112,6 +113,29 @@ TEST(Camera, LevellingTurnReachesALevelHorizon) {
   for (int i = 0; i < 12; ++i) cam.Advance();
   EXPECT_FALSE(cam.Turning);
   EXPECT_NEAR(cam.Orientation.RightVector().Y, 0.0f, 1e-4);
+}
+
+// The table's top as the game has it: 24 units square about (0, -20), its face at 0.
+TEST(Culling, TheTablesTopHidesOnlyWhatLiesWhollyBelowItAndBehindIt) {
+  const TlvSlab top{-12, 12, -32, -8, 0};
+  auto box = [](TVector3 lo, TVector3 hi) {
+    std::array<TVector3, 8> c;
+    for (int i = 0; i < 8; ++i) c[i] = {i & 1 ? hi.X : lo.X, i & 2 ? hi.Y : lo.Y, i & 4 ? hi.Z : lo.Z};
+    return c;
+  };
+  const TVector3 seat{0, 23.5f, 0};
+  struct Case {
+    const char* what;
+    TVector3 eye, lo, hi;
+    bool hidden;
+  } cases[] = {
+      {"the tile box at rest under the middle", seat, {-4.4f, -3, -28}, {4.4f, -2, -12}, true},
+      {"its near end seen past the table's edge", seat, {-4.4f, -3, -14}, {4.4f, -2, 2}, false},
+      {"its top reaching the table's face", seat, {-4.4f, -3, -28}, {4.4f, 0.5f, -12}, false},
+      {"the eye below the face", {0, -1, 0}, {-4.4f, -3, -28}, {4.4f, -2, -12}, false},
+      {"seen from low down, past the near edge", {0, 2, 10}, {-4.4f, -9, -33}, {4.4f, -8, -25}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(HiddenUnderSlab(c.eye, box(c.lo, c.hi), top), c.hidden) << c.what;
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 #include <cstdlib>
 #include <set>
 
+#include <GL/glu.h>
+
 #include "platform/lvSdlWindow.h"
 #include "render/lv3DObjectLoader.h"
+#include "render/lvGLCulling.h"
 #include "render/lvGLPencil.h"
 #include "render/lvGLTextures.h"
 #include "resources/GameResources.h"
@@ -112,6 +115,21 @@ TEST_F(GLContext, RolledPencilIsTurnedInBothPasses) {
   EXPECT_NE(a, b);
   EXPECT_EQ(a, pa);  // the picking pass draws the same place as the normal pass
   EXPECT_EQ(b, pb);
+}
+
+TEST_F(GLContext, TheEyeIsFoundFromTheCurrentModelView) {
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  gluLookAt(3, 23.5, 4, 0, 0.6, -20, 0, 1, 0);
+  const TVector3 eye = EyeInCurrentFrame();
+  EXPECT_NEAR(eye.X, 3, 1e-4);
+  EXPECT_NEAR(eye.Y, 23.5, 1e-4);
+  EXPECT_NEAR(eye.Z, 4, 1e-4);
+  // Inside an item's frame the eye is where that frame sees it.
+  glTranslatef(1, -1, -20);
+  const TVector3 local = EyeInCurrentFrame();
+  EXPECT_NEAR(local.Y, 24.5, 1e-4);
+  EXPECT_NEAR(local.Z, 24, 1e-4);
 }
 
 }  // namespace
