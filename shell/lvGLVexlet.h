@@ -182,6 +182,10 @@ class TfrmGLVexlet {
   TlvDemoGame TakeDemoGame();
   void DrawIntro();
   void EndFrame(std::chrono::steady_clock::time_point began);
+  // Everything on the table, nearest first (RenderFrame's body after the introduction).
+  void DrawTableItems();
+  // One table drawn into the hidden back buffer during start-up, and one selection pass.
+  void WarmUpTableDrawing();
 
   TlvProgramContext& Context;
   TlvEventQueue& Queue;

@@ -16,6 +16,7 @@
 #include "platform/lvImageFiles.h"
 #include "render/lvGLBitmapOps.h"
 #include "render/lvGLSceneState.h"
+#include "scene/lvGLArrow.h"
 #include "scene/lvGLPlayers.h"
 #include "scene/lvGLStateEngine.h"
 #include "shell/lvGLVexlet.h"
@@ -59,30 +60,7 @@ void TfrmGLVexlet::RenderFrame() {
       EndFrame(began);
       return;
     }
-    // Opaque things nearer the eye go down first (the look is the same): the notebook
-    // and the book, in front of the camera or on the table's corners, the board and the
-    // racks hide much of the table, and the table much of the floor, so the passes of
-    // what lies behind skip those pixels.
-    Stage = 4;
-    Notebook->Draw(false);
-    Stage = 3;
-    Book->Draw(false);
-    Stage = 5;
-    Pencil->Draw(false);
-    Stage = 6;
-    TableScene->DrawBoard();
-    Stage = 7;
-    TableScene->DrawRacks();
-    Stage = 2;
-    TableScene->DrawTable();
-    Stage = 1;
-    Floor->Draw();
-    Stage = 8;
-    TableScene->DrawTileBox();
-    Stage = 9;
-    TableScene->DrawArrow();
-    Stage = 10;
-    Watch->Draw(false);
+    DrawTableItems();
     Stage = 12;
     Fade->Draw();
     DrawCaption();
@@ -91,6 +69,48 @@ void TfrmGLVexlet::RenderFrame() {
     SetActive(false);
     ShutDown(&e);
   }
+}
+
+void TfrmGLVexlet::DrawTableItems() {
+  // Opaque things nearer the eye go down first (the look is the same): the notebook
+  // and the book, in front of the camera or on the table's corners, the board and the
+  // racks hide much of the table, and the table much of the floor, so the passes of
+  // what lies behind skip those pixels.
+  Stage = 4;
+  Notebook->Draw(false);
+  Stage = 3;
+  Book->Draw(false);
+  Stage = 5;
+  Pencil->Draw(false);
+  Stage = 6;
+  TableScene->DrawBoard();
+  Stage = 7;
+  TableScene->DrawRacks();
+  Stage = 2;
+  TableScene->DrawTable();
+  Stage = 1;
+  Floor->Draw();
+  Stage = 8;
+  TableScene->DrawTileBox();
+  Stage = 9;
+  TableScene->DrawArrow();
+  Stage = 10;
+  Watch->Draw(false);
+}
+
+// With the introduction the table's first frame comes in its middle, and the first draw
+// of each item costs a software GL driver a quarter of a second: the programs for the
+// item's states and the arrow's first selection pass are made then. Paid here, during
+// start-up, on a back buffer that is cleared again before anything is shown.
+void TfrmGLVexlet::WarmUpTableDrawing() {
+  glMatrixMode(GL_MODELVIEW);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  Camera->Apply();
+  PositionLights();
+  DrawTableItems();
+  if (TGLArrow* arrow = TableScene->Arrow.get()) arrow->SurfaceHeight(arrow->Position, 0.5f, 0.5f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glFinish();
 }
 
 // Everything after the drawing: screenshots, the swap, the game's tick, the script.

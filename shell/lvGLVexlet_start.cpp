@@ -123,6 +123,7 @@ void TfrmGLVexlet::HandleDeferredStart() {
          RenderThread->Unthrottled = Context.Options.Fps == 0;
        }},
       /* -23 */ {false, [&] {
+         if (Intro) WarmUpTableDrawing();
          LoadingLabel.reset();
          StartDone = true;
          SetActive(true);
