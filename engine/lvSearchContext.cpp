@@ -1,6 +1,7 @@
 #include "engine/lvSearchContext.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/lvLanguageManager.h"
 #include "engine/lvVexletEngine.h"
@@ -42,6 +43,8 @@ class PrefixWalk {
       : C(context), Node(lexicon.Nodes()), Kids(lexicon.SharedData()->Children), Limit(depthLimit), Words(words) {
     for (int i = 0; i < 128; ++i) Count[i] = C.RackCount[i];
     Blanks = C.Blanks;
+    Remaining = C.RackLetters;
+    RemainingRanks = Kids.Depth() ? C.RackLetters.Ranks(Kids) : 0;
   }
   void From(int32_t i) { Take(i, 1, Kids.Depth() ? Kids.Child(0, Node[i].Letter) : 0); }
 
@@ -51,12 +54,26 @@ class PrefixWalk {
     const uint8_t x = Node[i].Letter;
     if (!C.Placeable.Has(x)) return;
     if (Count[x] > 0) {
-      --Count[x];
+      Marks[d - 1] = static_cast<uint8_t>((x & 0xDF) | 0x80);
+      Tiles[d - 1] = x;
+      if (--Count[x] == 0) {
+        Remaining.Clear(x);
+        RemainingRanks &= ~Kids.Bit(x);
+      }
       Enter(i, d, ord);
-      ++Count[x];
+      if (Count[x]++ == 0) {
+        Remaining.Set(x);
+        if (Kids.Depth()) RemainingRanks |= Kids.Bit(x);
+      }
     } else if (Blanks > 0) {
+      // As the line walk marks a blank: it may trade squares with a tile of its letter.
+      const bool mixed = !(x & 0x20) || C.RackCount[x] || C.RackCount[x ^ 0x20];
+      Marks[d - 1] = static_cast<uint8_t>(x | 0x80);
+      Tiles[d - 1] = TlvRackPrefix::kNoTile;
       --Blanks;
+      Mixed += mixed;
       Enter(i, d, ord);
+      Mixed -= mixed;
       ++Blanks;
     }
   }
@@ -68,18 +85,41 @@ class PrefixWalk {
     if (!children && !word) return;
     std::vector<TlvRackPrefix>& list = C.Prefixes[d];
     const size_t at = list.size();
-    list.push_back(TlvRackPrefix{i, {}, Node[i].Longest, ord, {}});
-    std::copy(Path, Path + d, list[at].Letters);
+    TlvRackPrefix& prefix = list.emplace_back();
+    prefix.Node = i;
+    prefix.Longest = Node[i].Longest;
+    prefix.Ord = ord;
+    prefix.RemainingRanks = RemainingRanks;
+    std::memcpy(prefix.Letters, Path, 7);
+    std::memcpy(prefix.Marks, Marks, 7);
+    std::memcpy(prefix.Tiles, Tiles, 7);
+    prefix.Mixed = static_cast<uint8_t>(Mixed);
+    prefix.BlanksUsed = static_cast<uint8_t>(C.Blanks - Blanks);
+    prefix.Remaining = Remaining;
     if (word) C.RackWords.push_back(TlvRackWord{static_cast<uint8_t>(d), static_cast<int32_t>(at)});
     TlvLetterMask next;
-    int32_t child = d < Kids.Depth() ? Kids.First(ord) : 0;
-    for (int32_t j = i + 1; children && j != 0 && Node[j].Depth == d + 1; j = Node[j].Next, ++child) {
-      next.Set(Node[j].Letter);
-      if (d < Limit) Take(j, d + 1, child);
+    uint32_t ranks = 0;
+    if (d <= Kids.Depth()) {
+      // The index names the children: only those a tile can take are visited.
+      ranks = Kids.Kids(ord);
+      const int32_t first = Kids.First(ord);
+      if (!Packed)
+        for (uint32_t bits = ranks; bits; bits &= bits - 1) next.Set(Kids.LetterOf(__builtin_ctz(bits)));
+      if (d < Limit)
+        for (uint32_t bits = ranks & (Blanks > 0 ? ~0u : RemainingRanks); bits; bits &= bits - 1) {
+          const int r = __builtin_ctz(bits);
+          const int32_t child = first + TlvChildIndex::CountBits(ranks & ((1u << r) - 1));
+          Take(Kids.NodeAt(child), d + 1, child);
+        }
+    } else {
+      for (int32_t j = i + 1; children && j != 0 && Node[j].Depth == d + 1; j = Node[j].Next) {
+        if (Packed) ranks |= Kids.Bit(Node[j].Letter);
+        else next.Set(Node[j].Letter);
+        if (d < Limit) Take(j, d + 1, 0);
+      }
     }
-    C.Prefixes[d][at].Children = next;
-    if (Packed)
-      C.PrefixFilter[d].push_back(uint64_t{Node[i].Longest} << 32 | (d <= Kids.Depth() ? Kids.Kids(ord) : next.Ranks(Kids)));
+    if (!Packed) C.Prefixes[d][at].Children = next;
+    else C.PrefixFilter[d].push_back(uint64_t{Node[i].Longest} << 32 | ranks);
   }
 
   TlvSearchContext& C;
@@ -90,7 +130,12 @@ class PrefixWalk {
   const bool Packed = Kids.Depth() && !Words;  // the filters beside the beginnings (not for empty lines)
   int Count[128];
   int Blanks = 0;
+  int Mixed = 0;
+  TlvLetterMask Remaining;
+  uint32_t RemainingRanks = 0;
   uint8_t Path[8] = {};
+  uint8_t Marks[8] = {};
+  uint8_t Tiles[8] = {};
 };
 
 }  // namespace

@@ -72,13 +72,24 @@ struct TlvSquareCross {
 };
 
 // A word beginning the rack can lay on empty cells: the node of its last letter and the
-// letters (as node letters) that lead there.
+// letters (as node letters) that lead there, and how the full rack lays it (a real tile
+// before a blank, letter by letter), so that a start takes it in a few moves.
+// For the rack A A ? and the beginning "ab": Marks 'A'|0x80 'b'|0x80, Tiles 'a' kNoTile,
+// BlanksUsed 1, Remaining {a} (one A is left).
 struct TlvRackPrefix {
+  static constexpr uint8_t kNoTile = 128;  // Tiles[k] of a letter laid as a blank
+
   int32_t Node;
   uint8_t Letters[7];
   uint8_t Longest;         // the node's: the longest word through it
   int32_t Ord;             // the node's number in the child index, where its depth has one
-  TlvLetterMask Children;  // letters that can follow
+  uint32_t RemainingRanks;  // Remaining as the child index's ranks (0 without an index)
+  uint8_t Marks[7];         // the cells' marks as the walk writes them
+  uint8_t Mixed;            // blanks laid for a letter a rack tile also stands for
+  uint8_t Tiles[7];         // the real tile's letter of each cell, or kNoTile
+  uint8_t BlanksUsed;
+  TlvLetterMask Remaining;  // letters with a real tile left after it
+  TlvLetterMask Children;   // letters that can follow
 };
 
 // A word the rack spells alone, as Prefixes[Length][Index] holds it.

@@ -3,6 +3,7 @@
 // in the order of TlvLexiconGameLine (start cell, then dictionary order); a candidate the
 // cross words would reject is never built. A candidate's score and rating come from
 // per-cell tables, and one that cannot enter the results is only counted.
+#include <cstring>
 #include <memory>
 
 #include "engine/lvLanguageManager.h"
@@ -23,8 +24,10 @@ class LineWalk {
         LineIndex(line), Direction(direction),
         MaxTiles(engine.GameLine.MaxTiles), MaxLength(engine.GameLine.MaxLength), Strategy(engine.UseStrategy) {
     std::copy(C.RackCount.begin(), C.RackCount.end(), Count);
+    Count[TlvRackPrefix::kNoTile] = 0;
     Remaining = C.RackLetters;
-    RemainingRanks = Top ? C.RackLetters.Ranks(Kids) : 0;
+    RackRanks = Top ? C.RackLetters.Ranks(Kids) : 0;
+    RemainingRanks = RackRanks;
     Blanks = C.Blanks;
     TileLimit = std::min(C.RackTiles, MaxTiles);
     Ord[0] = 0;
@@ -58,6 +61,7 @@ class LineWalk {
     const std::vector<uint64_t>& filter = C.PrefixFilter[depth];
     const bool packed = !filter.empty();
     const uint64_t nextRanks = packed ? next.Ranks(Kids) : 0;
+    if (packed ? nextRanks == 0 : !next.Any()) return;  // no tile fits the contact cell
     const uint64_t reach = static_cast<uint64_t>(Reach) << 32;
     for (size_t k = 0; k < prefixes.size(); ++k) {
       if (packed) {
@@ -67,11 +71,10 @@ class LineWalk {
         continue;
       }
       const TlvRackPrefix& prefix = prefixes[k];
-      bool blank[8];
-      LayPrefix(prefix.Letters, depth, blank, true);
+      LayPrefix(prefix, depth);
       Ord[depth] = prefix.Ord;
       Run(prefix.Node + 1, minLength);
-      TakeBack(prefix.Letters, depth, blank, true);
+      TakeBack(prefix, depth);
     }
   }
 
@@ -83,10 +86,9 @@ class LineWalk {
     for (const TlvRackWord& word : C.RackWords) {
       if (word.Length < minLength || word.Length > room || word.Length > MaxLength) continue;
       const TlvRackPrefix& w = C.Prefixes[word.Length][word.Index];
-      bool blank[8];
-      LayPrefix(w.Letters, word.Length, blank, false);
+      LayPrefix(w, word.Length);
       Emit(word.Length);
-      TakeBack(w.Letters, word.Length, blank, false);
+      TakeBack(w, word.Length);
     }
   }
 
@@ -143,35 +145,24 @@ class LineWalk {
     RemainingRanks |= Kids.Bit(x);
   }
 
-  // Lays rack tiles for `letters` on the first `n` cells from the start, as the walk would
-  // (a real tile before a blank, letter by letter); RemainingRanks too when the walk goes on.
-  void LayPrefix(const uint8_t* letters, int n, bool* blank, bool ranks) {
-    for (int k = 0; k < n; ++k) {
-      const uint8_t x = letters[k];
-      Path[k] = x;
-      blank[k] = Count[x] == 0;
-      if (!blank[k]) {
-        if (--Count[x] == 0) {
-          Remaining.Clear(x);
-          if (ranks) RemainingRanks &= ~Kids.Bit(x);
-        }
-      } else {
-        --Blanks;
-      }
-      Word[k] = Mark(x, blank[k]);
-    }
+  // Lays the rack's tiles for a beginning on the first cells from the start, as the walk
+  // would have laid them; TakeBack returns them.
+  void LayPrefix(const TlvRackPrefix& prefix, int n) {
+    std::memcpy(Path, prefix.Letters, 7);
+    std::memcpy(Word, prefix.Marks, 7);
+    for (int k = 0; k < n; ++k) --Count[prefix.Tiles[k]];
+    Blanks -= prefix.BlanksUsed;
+    Remaining = prefix.Remaining;
+    RemainingRanks = prefix.RemainingRanks;
+    Mixed = prefix.Mixed;
     Used = n;
   }
 
-  void TakeBack(const uint8_t* letters, int n, const bool* blank, bool ranks) {
-    for (int k = 0; k < n; ++k) {
-      const uint8_t x = letters[k];
-      if (blank[k]) ++Blanks;
-      else if (Count[x]++ == 0) {
-        Remaining.Set(x);
-        if (ranks) RemainingRanks |= Kids.Bit(x);
-      }
-    }
+  void TakeBack(const TlvRackPrefix& prefix, int n) {
+    for (int k = 0; k < n; ++k) ++Count[prefix.Tiles[k]];
+    Blanks += prefix.BlanksUsed;
+    Remaining = C.RackLetters;
+    RemainingRanks = RackRanks;
     Used = 0;
     Mixed = 0;
   }
@@ -443,7 +434,8 @@ class LineWalk {
   int TileLimit = 0;  // tiles a word may take
   TlvLetterMask Remaining;  // letters with a real tile left
   uint32_t RemainingRanks = 0;  // the same as the child index's ranks
-  uint8_t Count[128];
+  uint32_t RackRanks = 0;       // the rack's letters as ranks
+  uint8_t Count[129];           // by letter; [kNoTile] takes the blanks of a beginning
   uint8_t Word[256];
   uint8_t Path[256];  // node letters along the walk
   int32_t Ord[257];   // Ord[d]: the child index's number of the walk's node of depth d
