@@ -167,6 +167,18 @@ void TlvSearchContext::PreparePrefixes(TlvVexletEngine& engine, int depth, bool 
   PrefixDepth = limit;
   PrefixWalk walk(*this, engine.Lexicon, limit, words);
   for (const FirstTile& first : FirstTiles) walk.From(first.Node);
+  for (int d = 0; d < 8; ++d) {
+    PrefixBlocks[d].clear();
+    const std::vector<uint64_t>& filter = PrefixFilter[d];
+    for (size_t b = 0; b < filter.size(); b += kPrefixBlock) {
+      uint64_t longest = 0, ranks = 0;
+      for (size_t k = b; k < std::min(filter.size(), b + kPrefixBlock); ++k) {
+        longest = std::max(longest, filter[k] >> 32);
+        ranks |= filter[k] & 0xFFFFFFFFu;
+      }
+      PrefixBlocks[d].push_back(longest << 32 | ranks);
+    }
+  }
 }
 
 void TlvSearchContext::Prepare(TlvVexletEngine& engine) {

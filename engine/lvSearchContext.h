@@ -162,6 +162,10 @@ struct TlvSearchContext {
   // (low 32 bits) and the longest word through it (bits 32..39). Empty without a child index,
   // and when the rack's words are listed (the opening: its lines take those instead).
   std::vector<uint64_t> PrefixFilter[8];
+  // The filters of each kPrefixBlock beginnings in a row taken together: the letters
+  // any of them can take next, and the longest word through any.
+  static constexpr size_t kPrefixBlock = 16;
+  std::vector<uint64_t> PrefixBlocks[8];
   int PrefixDepth = 0;  // the longest beginning listed
   // Every word the rack spells alone, in dictionary order: made when a line holds no
   // letter and no cross word (the opening), where they are the line's only candidates.

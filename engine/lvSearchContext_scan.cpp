@@ -3,6 +3,7 @@
 // in the order of TlvLexiconGameLine (start cell, then dictionary order); a candidate the
 // cross words would reject is never built. A candidate's score and rating come from
 // per-cell tables, and one that cannot enter the results is only counted.
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -59,23 +60,34 @@ class LineWalk {
     else next = C.Placeable & Cell(contact).Allowed;
     const std::vector<TlvRackPrefix>& prefixes = C.Prefixes[depth];
     const std::vector<uint64_t>& filter = C.PrefixFilter[depth];
-    const bool packed = !filter.empty();
-    const uint64_t nextRanks = packed ? next.Ranks(Kids) : 0;
-    if (packed ? nextRanks == 0 : !next.Any()) return;  // no tile fits the contact cell
-    const uint64_t reach = static_cast<uint64_t>(Reach) << 32;
-    for (size_t k = 0; k < prefixes.size(); ++k) {
-      if (packed) {
-        const uint64_t f = filter[k];
-        if (!(f & nextRanks) || f < reach) continue;
-      } else if (!(prefixes[k].Children & next).Any() || prefixes[k].Longest < Reach) {
-        continue;
-      }
-      const TlvRackPrefix& prefix = prefixes[k];
-      LayPrefix(prefix, depth);
-      Ord[depth] = prefix.Ord;
-      Run(prefix.Node + 1, minLength);
-      TakeBack(prefix, depth);
+    const size_t n = prefixes.size();
+    if (filter.empty()) {
+      for (size_t k = 0; k < n; ++k)
+        if ((prefixes[k].Children & next).Any() && prefixes[k].Longest >= Reach) FromPrefix(prefixes[k], depth);
+      return;
     }
+    const uint64_t nextRanks = next.Ranks(Kids);
+    if (nextRanks == 0) return;  // no tile fits the contact cell
+    // A beginning, and a block of them, is passed over when no letter it may take next
+    // fits the contact cell, or when its words end too soon.
+    const uint64_t reach = static_cast<uint64_t>(Reach) << 32;
+    const uint64_t* f = filter.data();
+    const uint64_t* blocks = C.PrefixBlocks[depth].data();
+    constexpr size_t kBlock = TlvSearchContext::kPrefixBlock;
+    for (size_t b = 0; b * kBlock < n; ++b) {
+      if (!(blocks[b] & nextRanks) || blocks[b] < reach) continue;
+      const size_t end = std::min(n, (b + 1) * kBlock);
+      for (size_t k = b * kBlock; k < end; ++k)
+        if ((f[k] & nextRanks) && f[k] >= reach) FromPrefix(prefixes[k], depth);
+    }
+  }
+
+  // The walk from the contact cell after a beginning of `depth` letters.
+  void FromPrefix(const TlvRackPrefix& prefix, int depth) {
+    LayPrefix(prefix, depth);
+    Ord[depth] = prefix.Ord;
+    Run(prefix.Node + 1, depth + 1);
+    TakeBack(prefix, depth);
   }
 
   // A line without letters or cross words: the words the rack spells alone that fit.
