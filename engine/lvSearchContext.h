@@ -67,8 +67,12 @@ struct TlvSquareCross {
   uint8_t LetterFactor = 1;
   uint8_t WordFactor = 1;
   int8_t Lookout = 0;  // +5 on a triple word, else the triple-word lookout penalty
-  int Start = 0;       // row (across move) or column (down move) where the cross word begins
-  std::string Before, After;  // the board letters of the cross word around the square
+  uint8_t Start = 0;   // row (across move) or column (down move) where the cross word begins
+  // The board letters of the cross word around the square: Text[0, BeforeLength) before
+  // it, then AfterLength after it.
+  uint8_t BeforeLength = 0;
+  uint8_t AfterLength = 0;
+  char Text[kBoardSize - 1];
 };
 
 // A word beginning the rack can lay on empty cells: the node of its last letter and the

@@ -238,9 +238,11 @@ void TlvSearchContext::PrepareCross(TlvVexletEngine& engine) {
             const uint8_t u = static_cast<uint8_t>(text[side][k]);
             cross.Base += (u & 0x20) ? Values.Value['?'] : Values.Value[u & 0x5F];
           }
-        cross.Before.assign(text[0], length[0]);
-        cross.After.assign(text[1], length[1]);
-        cross.Start = dir == 0 ? br + 1 : bc + 1;
+        cross.BeforeLength = static_cast<uint8_t>(length[0]);
+        cross.AfterLength = static_cast<uint8_t>(length[1]);
+        std::memcpy(cross.Text, text[0], length[0]);
+        std::memcpy(cross.Text + length[0], text[1], length[1]);
+        cross.Start = static_cast<uint8_t>(dir == 0 ? br + 1 : bc + 1);
         for (int side = 0; side < 2; ++side)
           for (int k = 0; k < length[side]; ++k) text[side][k] = static_cast<char>(LowerLetter(text[side][k]));
         const std::string_view before(text[0], length[0]), after(text[1], length[1]);

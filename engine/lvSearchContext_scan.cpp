@@ -410,9 +410,9 @@ class LineWalk {
       if (!(ch & 0x80) || !cross.Has) continue;
       const int along = move.Start - 1 + k;
       TlvWordInfo& info = result->CrossWords.emplace_back();
-      info.Word.reserve(cross.Before.size() + 1 + cross.After.size());
-      info.Word.append(cross.Before).push_back(static_cast<char>(ch & 0x5F));
-      info.Word.append(cross.After);
+      info.Word.reserve(cross.BeforeLength + 1 + cross.AfterLength);
+      info.Word.append(cross.Text, cross.BeforeLength).push_back(static_cast<char>(ch & 0x5F));
+      info.Word.append(cross.Text + cross.BeforeLength, cross.AfterLength);
       info.X = Direction == 0 ? along : cross.Start;
       info.Y = Direction == 0 ? cross.Start : along;
       info.Base = cross.Base;
