@@ -105,12 +105,16 @@ class PrefixWalk {
       const int32_t first = Kids.First(ord);
       if (!Packed)
         for (uint32_t bits = ranks; bits; bits &= bits - 1) next.Set(Kids.LetterOf(__builtin_ctz(bits)));
-      if (d < Limit)
-        for (uint32_t bits = ranks & (Blanks > 0 ? ~0u : RemainingRanks); bits; bits &= bits - 1) {
+      if (d < Limit && Blanks > 0) {
+        int32_t child = first;  // every child: their numbers follow one another
+        for (uint32_t bits = ranks; bits; bits &= bits - 1, ++child) Take(Kids.NodeAt(child), d + 1, child);
+      } else if (d < Limit) {
+        for (uint32_t bits = ranks & RemainingRanks; bits; bits &= bits - 1) {
           const int r = __builtin_ctz(bits);
           const int32_t child = first + TlvChildIndex::CountBits(ranks & ((1u << r) - 1));
           Take(Kids.NodeAt(child), d + 1, child);
         }
+      }
     } else {
       for (int32_t j = i + 1; children && j != 0 && Node[j].Depth == d + 1; j = Node[j].Next) {
         if (Packed) ranks |= Kids.Bit(Node[j].Letter);

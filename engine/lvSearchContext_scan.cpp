@@ -216,7 +216,14 @@ class LineWalk {
       const uint32_t kids = Kids.Kids(parent);
       const uint32_t ranks = ScoreAt[d - 1].AllowedRanks;
       const int32_t first = Kids.First(parent);
-      for (uint32_t bits = kids & (Blanks == 0 ? RemainingRanks & ranks : ranks); bits; bits &= bits - 1) {
+      const uint32_t usable = kids & (Blanks == 0 ? RemainingRanks & ranks : ranks);
+      if (Blanks > 0 && usable == kids) {
+        // Every child (a blank, no cross word): their numbers follow one another.
+        int32_t ord = first;
+        for (uint32_t bits = kids; bits; bits &= bits - 1, ++ord) Lay(Kids.NodeAt(ord), d, Kids.LetterOf(__builtin_ctz(bits)), ord);
+        return;
+      }
+      for (uint32_t bits = usable; bits; bits &= bits - 1) {
         const int r = __builtin_ctz(bits);
         const int32_t ord = first + TlvChildIndex::CountBits(kids & ((1u << r) - 1));
         Lay(Kids.NodeAt(ord), d, Kids.LetterOf(r), ord);
