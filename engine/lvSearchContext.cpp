@@ -67,7 +67,7 @@ class PrefixWalk {
       }
     } else if (Blanks > 0) {
       // As the line walk marks a blank: it may trade squares with a tile of its letter.
-      const bool mixed = !(x & 0x20) || C.RackCount[x] || C.RackCount[x ^ 0x20];
+      const bool mixed = C.Tradable.Has(x);
       Marks[d - 1] = static_cast<uint8_t>(x | 0x80);
       Tiles[d - 1] = TlvRackPrefix::kNoTile;
       --Blanks;
@@ -83,19 +83,8 @@ class PrefixWalk {
     const bool children = Node[i + 1].Depth == d + 1;
     const bool word = Words && Node[i].WordEnd;
     if (!children && !word) return;
-    std::vector<TlvRackPrefix>& list = C.Prefixes[d];
-    const size_t at = list.size();
-    TlvRackPrefix& prefix = list.emplace_back();
-    prefix.Node = i;
-    prefix.Longest = Node[i].Longest;
-    prefix.Ord = ord;
-    prefix.RemainingRanks = RemainingRanks;
-    std::memcpy(prefix.Letters, Path, 7);
-    std::memcpy(prefix.Marks, Marks, 7);
-    std::memcpy(prefix.Tiles, Tiles, 7);
-    prefix.Mixed = static_cast<uint8_t>(Mixed);
-    prefix.BlanksUsed = static_cast<uint8_t>(C.Blanks - Blanks);
-    prefix.Remaining = Remaining;
+    const size_t at = C.Prefixes[d].size();
+    Keep(i, d, ord);
     if (word) C.RackWords.push_back(TlvRackWord{static_cast<uint8_t>(d), static_cast<int32_t>(at)});
     TlvLetterMask next;
     uint32_t ranks = 0;
@@ -124,6 +113,20 @@ class PrefixWalk {
     }
     if (!Packed) C.Prefixes[d][at].Children = next;
     else C.PrefixFilter[d].push_back(uint64_t{Node[i].Longest} << 32 | ranks);
+  }
+
+  [[gnu::always_inline]] void Keep(int32_t i, int d, int32_t ord) {
+    TlvRackPrefix& prefix = C.Prefixes[d].emplace_back();
+    prefix.Node = i;
+    prefix.Longest = Node[i].Longest;
+    prefix.Ord = ord;
+    prefix.RemainingRanks = RemainingRanks;
+    std::memcpy(prefix.Letters, Path, 7);
+    std::memcpy(prefix.Marks, Marks, 7);
+    std::memcpy(prefix.Tiles, Tiles, 7);
+    prefix.Mixed = static_cast<uint8_t>(Mixed);
+    prefix.BlanksUsed = static_cast<uint8_t>(C.Blanks - Blanks);
+    prefix.Remaining = Remaining;
   }
 
   TlvSearchContext& C;
@@ -221,6 +224,10 @@ void TlvSearchContext::Prepare(TlvVexletEngine& engine) {
     }
   }
   RackLetters = Placeable;
+  Tradable = TlvLetterMask{};
+  if (Blanks > 0)
+    for (int x = 0; x < 128; ++x)
+      if (!(x & 0x20) || RackCount[x] || RackCount[x ^ 0x20]) Tradable.Set(static_cast<uint8_t>(x));
   if (Blanks > 0) Placeable = TlvLetterMask::All();
   FirstNode.fill(0);
   for (char c : engine.Lexicon.FirstLetters())

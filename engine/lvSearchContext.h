@@ -146,6 +146,9 @@ struct TlvSearchContext {
   void PrepareLookout();
   std::array<uint8_t, 128> RackCount{};  // real tiles by letter code
   TlvLetterMask RackLetters;              // letters with a real tile
+  // Letters a blank laid for may trade squares with a rack tile when scored: an upper-case
+  // letter, or one the rack holds in either case (made only when the rack has a blank).
+  TlvLetterMask Tradable;
   int Blanks = 0;
   int RackTiles = 0;  // tiles that can be laid (letters of codes below 128 and blanks)
   // The first node of each first letter of the dictionary, 0 for the others; and the

@@ -139,11 +139,10 @@ class LineWalk {
     }
   }
 
-  // The mark of a new tile for letter x: a real tile, or a blank (noting when a rack tile
-  // stands for the same letter: then the two may trade squares when scored).
-  uint8_t Mark(uint8_t x, bool blank) {
-    if (!blank) return static_cast<uint8_t>((x & 0xDF) | 0x80);
-    if (!(x & 0x20) || C.RackCount[x] || C.RackCount[x ^ 0x20]) ++Mixed;
+  // The mark of a blank laid for letter x, noting when a rack tile stands for the same
+  // letter: then the two may trade squares when scored.
+  uint8_t BlankMark(uint8_t x) {
+    if (C.Tradable.Has(x)) ++Mixed;
     return static_cast<uint8_t>(x | 0x80);
   }
 
@@ -258,7 +257,7 @@ class LineWalk {
     } else {
       const int mixed = Mixed;
       --Blanks;
-      Enter(i, d, Mark(x, true), ord);
+      Enter(i, d, BlankMark(x), ord);
       ++Blanks;
       Mixed = mixed;
     }
