@@ -39,8 +39,11 @@ namespace {
 // words it meets when asked.
 class PrefixWalk {
  public:
-  PrefixWalk(TlvSearchContext& context, const TlvLexicon& lexicon, int depthLimit, bool words)
-      : C(context), Node(lexicon.Nodes()), Kids(lexicon.SharedData()->Children), Limit(depthLimit), Words(words) {
+  // Walks to `depthLimit` letters, keeping beginnings of up to `needed` letters (and the
+  // words when asked).
+  PrefixWalk(TlvSearchContext& context, const TlvLexicon& lexicon, int depthLimit, int needed, bool words)
+      : C(context), Node(lexicon.Nodes()), Kids(lexicon.SharedData()->Children), Limit(depthLimit), Needed(needed),
+        Words(words) {
     for (int i = 0; i < 128; ++i) Count[i] = C.RackCount[i];
     Blanks = C.Blanks;
     Remaining = C.RackLetters;
@@ -83,8 +86,10 @@ class PrefixWalk {
     const bool children = Node[i + 1].Depth == d + 1;
     const bool word = Words && Node[i].WordEnd;
     if (!children && !word) return;
+    // Beginnings deeper than any start needs are walked through for the words only.
+    const bool kept = word || d <= Needed;
     const size_t at = C.Prefixes[d].size();
-    Keep(i, d, ord);
+    if (kept) Keep(i, d, ord);
     if (word) C.RackWords.push_back(TlvRackWord{static_cast<uint8_t>(d), static_cast<int32_t>(at)});
     TlvLetterMask next;
     uint32_t ranks = 0;
@@ -111,6 +116,7 @@ class PrefixWalk {
         if (d < Limit) Take(j, d + 1, 0);
       }
     }
+    if (!kept) return;
     if (!Packed) C.Prefixes[d][at].Children = next;
     else C.PrefixFilter[d].push_back(uint64_t{Node[i].Longest} << 32 | ranks);
   }
@@ -133,6 +139,7 @@ class PrefixWalk {
   const TlvLexNode* Node;
   const TlvChildIndex& Kids;
   const int Limit;
+  const int Needed;
   const bool Words;
   const bool Packed = Kids.Depth() && !Words;  // the filters beside the beginnings (not for empty lines)
   int Count[128];
@@ -172,7 +179,7 @@ void TlvSearchContext::PreparePrefixes(TlvVexletEngine& engine, int depth, bool 
   const int limit = std::min({tiles, engine.GameLine.MaxTiles, 7, words ? 7 : depth});
   if (limit < 1) return;
   PrefixDepth = limit;
-  PrefixWalk walk(*this, engine.Lexicon, limit, words);
+  PrefixWalk walk(*this, engine.Lexicon, limit, std::min(limit, depth), words);
   for (const FirstTile& first : FirstTiles) walk.From(first.Node);
   for (int d = 0; d < 8; ++d) {
     PrefixBlocks[d].clear();
@@ -250,7 +257,12 @@ void TlvSearchContext::Prepare(TlvVexletEngine& engine) {
       TlvSearchLine& line = Lines[dir][i];
       if (!line.AnyStart) continue;
       line.Crossed = CrossedLines[dir] >> i & 1;
-      if (!line.HasLetter && !line.Crossed) words = true;
+      // A line with no letter and no cross word takes the rack's words; the others, the
+      // beginnings as long as their starts need them.
+      if (!line.HasLetter && !line.Crossed) {
+        words = true;
+        continue;
+      }
       for (int s = 1; s < line.Length; ++s)
         if (!line.FromLetter[s]) depth = std::max<int>(depth, line.MinLength[s] - 1);
     }
