@@ -77,9 +77,8 @@ void TlvSearchLine::FindStarts(int rackLength, bool intersect) {
   AnyStart = false;
   Cell[0] = Cell[Length + 1] = kEmpty;
   Contact[0] = Contact[Length + 1] = false;
-  OpenBits = 0;
-  for (int k = 1; k <= Length + 1; ++k)
-    if (Open(k)) OpenBits |= 1u << k;
+  OpenBits = 1u | 1u << (Length + 1);  // the cells off both ends
+  for (int k = 1; k <= Length; ++k) OpenBits |= static_cast<uint32_t>(Cell[k] == kEmpty || Cell[k] == kNoGo) << k;
 
   // Empty starts, from the end backwards: the first cell at or after the start that a
   // neighbour touches ends the reach there, a letter right after it one cell further.
@@ -102,7 +101,7 @@ void TlvSearchLine::FindStarts(int rackLength, bool intersect) {
     if (s == Length) continue;
     MinLength[s] = 0;
     FromLetter[s] = Cell[s] != kEmpty && Cell[s] != kNoGo;
-    if (Cell[s] == kNoGo || (s > 1 && !Open(s - 1))) continue;
+    if (Cell[s] == kNoGo || !(OpenBits >> (s - 1) & 1)) continue;
     if (FromLetter[s]) {
       int i = 1;
       while (s + i <= Length && Cell[s + i] != kEmpty && Cell[s + i] != kNoGo) ++i;

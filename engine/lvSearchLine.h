@@ -38,7 +38,9 @@ struct TlvSearchLine {
   bool AnyStart = false;
   bool HasLetter = false;
   bool Crossed = false;  // a cell of it has a cross word (set with the cross-word tables)
-  uint32_t OpenBits = 0;  // bit k set when cell k (1..Length + 1) is open: a word may end before it
+  // Bit k set when cell k (0..Length + 1, the ends off the line) is open: a word may end
+  // before it, or start after it.
+  uint32_t OpenBits = 0;
 
  private:
   void FindStarts(int rackLength, bool intersect);  // from Cell and Contact
