@@ -26,8 +26,6 @@ struct TlvSearchLine {
   static void BuildAll(const TlvBasicBoard& board, const TlvLexiconGameLine& fit, int rackLength,
                        TlvSearchLine (&lines)[2][kBoardSize]);
 
-  bool Open(int cell) const { return cell > Length || Cell[cell] == kEmpty || Cell[cell] == kNoGo; }
-
   int Length = kBoardSize;
   uint8_t Cell[kBoardSize + 2] = {};
   bool Contact[kBoardSize + 2] = {};
