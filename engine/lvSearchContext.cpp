@@ -117,7 +117,7 @@ class PrefixWalk {
       }
     }
     if (!kept) return;
-    if (!Packed) C.Prefixes[d][at].Children = next;
+    if (!Packed) C.PrefixChildren[d][at] = next;
     else C.PrefixFilter[d].push_back(uint64_t{Node[i].Longest} << 32 | ranks);
   }
 
@@ -133,6 +133,7 @@ class PrefixWalk {
     prefix.Mixed = static_cast<uint8_t>(Mixed);
     prefix.BlanksUsed = static_cast<uint8_t>(C.Blanks - Blanks);
     prefix.Remaining = Remaining;
+    if (!Packed) C.PrefixChildren[d].emplace_back();
   }
 
   TlvSearchContext& C;
@@ -169,6 +170,7 @@ void TlvSearchContext::PrepareLookout() {
 void TlvSearchContext::PreparePrefixes(TlvVexletEngine& engine, int depth, bool words) {
   for (auto& list : Prefixes) list.clear();
   for (auto& list : PrefixFilter) list.clear();
+  for (auto& list : PrefixChildren) list.clear();
   RackWords.clear();
   PrefixDepth = 0;
   RackWordsReady = words;

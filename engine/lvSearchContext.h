@@ -93,7 +93,6 @@ struct TlvRackPrefix {
   uint8_t Tiles[7];         // the real tile's letter of each cell, or kNoTile
   uint8_t BlanksUsed;
   TlvLetterMask Remaining;  // letters with a real tile left after it
-  TlvLetterMask Children;   // letters that can follow
 };
 
 // A word the rack spells alone, as Prefixes[Length][Index] holds it.
@@ -169,6 +168,8 @@ struct TlvSearchContext {
   // (low 32 bits) and the longest word through it (bits 32..39). Empty without a child index,
   // and when the rack's words are listed (the opening: its lines take those instead).
   std::vector<uint64_t> PrefixFilter[8];
+  // Without the filters: the letters that can follow each beginning.
+  std::vector<TlvLetterMask> PrefixChildren[8];
   // The filters of each kPrefixBlock beginnings in a row taken together: the letters
   // any of them can take next, and the longest word through any.
   static constexpr size_t kPrefixBlock = 16;

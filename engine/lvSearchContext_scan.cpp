@@ -63,7 +63,7 @@ class LineWalk {
     const size_t n = prefixes.size();
     if (filter.empty()) {
       for (size_t k = 0; k < n; ++k)
-        if ((prefixes[k].Children & next).Any() && prefixes[k].Longest >= Reach) FromPrefix(prefixes[k], depth);
+        if ((C.PrefixChildren[depth][k] & next).Any() && prefixes[k].Longest >= Reach) FromPrefix(prefixes[k], depth);
       return;
     }
     const uint64_t nextRanks = next.Ranks(Kids);
