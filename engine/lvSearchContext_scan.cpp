@@ -39,7 +39,7 @@ class LineWalk {
     if (!Begin(start, minLength)) return;
     const uint8_t letter = L.Cell[start];
     if (letter >= 128 || !C.FirstNode[letter] || Node[C.FirstNode[letter]].Longest < Reach) return;
-    Enter(C.FirstNode[letter], 1, letter, Top ? Kids.Child(0, letter) : 0);
+    Enter(C.FirstNode[letter], 1, letter, letter, Top ? Kids.Child(0, letter) : 0);
   }
 
   // A start that must cover empty, untouched cells before its first contact: every rack
@@ -135,7 +135,7 @@ class LineWalk {
       const uint8_t letter = first.Letter;
       if (!C.Placeable.Has(letter) || !cell.Allowed.Has(letter) || Used >= TileLimit) continue;
       if (Count[letter] == 0 && Blanks == 0) continue;
-      Lay(first.Node, 1, letter, Top ? Kids.Child(0, letter) : 0);
+      Lay(first.Node, 1, letter, Top ? Kids.Child(0, letter) : 0, Node[first.Node].Longest);
     }
   }
 
@@ -188,18 +188,17 @@ class LineWalk {
       if (indexed) {
         const int32_t ord = Kids.Child(Ord[d - 1], cell);
         if (ord == TlvChildIndex::kNone) return;
-        const int32_t j = Kids.NodeAt(ord);
-        if (Node[j].Longest >= Reach) Enter(j, d, cell, ord);
+        if (Kids.LongestAt(ord) >= Reach) Enter(Kids.NodeAt(ord), d, cell, cell, ord);
         return;
       }
       if (d <= 3 && cell < 128) {
         const int32_t j = Jump(d, cell);
-        if (j && Node[j].Longest >= Reach) Enter(j, d, cell, 0);
+        if (j && Node[j].Longest >= Reach) Enter(j, d, cell, cell, 0);
         return;
       }
       for (; i != 0 && Node[i].Depth == d; i = Node[i].Next) {
         if (Node[i].Letter == cell) {
-          if (Node[i].Longest >= Reach) Enter(i, d, cell, 0);
+          if (Node[i].Longest >= Reach) Enter(i, d, cell, cell, 0);
           return;
         }
         if (Node[i].Letter > cell) return;
@@ -219,13 +218,14 @@ class LineWalk {
       if (Blanks > 0 && usable == kids) {
         // Every child (a blank, no cross word): their numbers follow one another.
         int32_t ord = first;
-        for (uint32_t bits = kids; bits; bits &= bits - 1, ++ord) Lay(Kids.NodeAt(ord), d, Kids.LetterOf(__builtin_ctz(bits)), ord);
+        for (uint32_t bits = kids; bits; bits &= bits - 1, ++ord)
+          Lay(Kids.NodeAt(ord), d, Kids.LetterOf(__builtin_ctz(bits)), ord, Kids.LongestAt(ord));
         return;
       }
       for (uint32_t bits = usable; bits; bits &= bits - 1) {
         const int r = __builtin_ctz(bits);
         const int32_t ord = first + TlvChildIndex::CountBits(kids & ((1u << r) - 1));
-        Lay(Kids.NodeAt(ord), d, Kids.LetterOf(r), ord);
+        Lay(Kids.NodeAt(ord), d, Kids.LetterOf(r), ord, Kids.LongestAt(ord));
       }
       return;
     }
@@ -237,27 +237,28 @@ class LineWalk {
       for (int half = 0; half < 2; ++half)
         for (uint64_t bits = usable.Bits[half]; bits; bits &= bits - 1) {
           const uint8_t x = static_cast<uint8_t>(half * 64 + __builtin_ctzll(bits));
-          if (const int32_t j = Jump(d, x)) Lay(j, d, x, 0);
+          if (const int32_t j = Jump(d, x)) Lay(j, d, x, 0, Node[j].Longest);
         }
       return;
     }
     for (; i != 0 && Node[i].Depth == d && Node[i].Letter <= highest; i = Node[i].Next)
-      if (usable.Has(Node[i].Letter)) Lay(i, d, Node[i].Letter, 0);
+      if (usable.Has(Node[i].Letter)) Lay(i, d, Node[i].Letter, 0, Node[i].Longest);
   }
 
   // Lays a rack tile (a real one first, else a blank) as node i's letter x on an empty cell;
-  // `ord` is the node's number in the child index when its depth has one.
-  void Lay(int32_t i, int d, uint8_t x, int32_t ord) {
-    if (Node[i].Longest < Reach) return;
+  // `ord` is the node's number in the child index when its depth has one, `longest` the
+  // node's longest word.
+  void Lay(int32_t i, int d, uint8_t x, int32_t ord, uint8_t longest) {
+    if (longest < Reach) return;
     ++Used;
     if (Count[x] > 0) {
       if (--Count[x] == 0) Lose(x);
-      Enter(i, d, static_cast<uint8_t>((x & 0xDF) | 0x80), ord);
+      Enter(i, d, static_cast<uint8_t>((x & 0xDF) | 0x80), x, ord);
       if (Count[x]++ == 0) Regain(x);
     } else {
       const int mixed = Mixed;
       --Blanks;
-      Enter(i, d, BlankMark(x), ord);
+      Enter(i, d, BlankMark(x), x, ord);
       ++Blanks;
       Mixed = mixed;
     }
@@ -269,14 +270,15 @@ class LineWalk {
     return d == 2 ? Data->Child2(Path[0], x) : Data->Child3(Path[0], Path[1], x);
   }
 
-  // Node i (number `ord` of its level in the child index), whose words may end in time, on
-  // the cell of depth d as ch.
-  void Enter(int32_t i, int d, uint8_t ch, int32_t ord) {
+  // Node i of letter x (number `ord` of its level in the child index), whose words may end
+  // in time, on the cell of depth d as ch. At the indexed depths the index tells whether a
+  // word ends there and whether children follow, so the node array is not read.
+  void Enter(int32_t i, int d, uint8_t ch, uint8_t x, int32_t ord) {
     Word[d - 1] = ch;
     Ord[d] = ord;
-    Path[d - 1] = Node[i].Letter;
-    if (Node[i].WordEnd && (Ends >> d & 1)) Emit(d);
-    if (Node[i + 1].Depth == d + 1) Run(i + 1, d + 1);
+    Path[d - 1] = x;
+    if ((d <= Top ? Kids.WordEndAt(ord) : Node[i].WordEnd) && (Ends >> d & 1)) Emit(d);
+    if (d < Top ? Kids.Kids(ord) != 0 : Node[i + 1].Depth == d + 1) Run(i + 1, d + 1);
   }
 
   // The rating of a placement of `length` letters scoring `score`; `lookout` as
