@@ -15,11 +15,21 @@ void TlvSearchLine::BuildAll(const TlvBasicBoard& board, const TlvLexiconGameLin
   // Per direction, line by line (bit `along`): squares with a letter, letters that touch,
   // and start squares that touch.
   uint32_t letters[2][kBoardSize] = {}, touching[2][kBoardSize] = {}, stars[2][kBoardSize] = {};
+  // An empty square's cell, as the line text's space reads.
+  const uint8_t space = ' ' == empty ? kEmpty : ' ' == noGo ? kNoGo : ' ';
   for (int r = 0; r < kBoardSize; ++r)
     for (int c = 0; c < kBoardSize; ++c) {
       // The line's text, in lower case, as the line fit reads it.
       const char premium = board.GetPremium(r, c);
       const uint8_t l = board.GetLetter(r, c);
+      if (l == 0 && premium != '#') {
+        cell[r][c] = space;
+        if (starTouches && IsStartSquare(premium)) {
+          stars[0][r] |= 1u << c;
+          stars[1][c] |= 1u << r;
+        }
+        continue;
+      }
       uint8_t ch = premium == '#' ? static_cast<uint8_t>(board.NoGoChar) : l;
       if (ch == 0) ch = ' ';
       if (ch != ' ' && ch != '?' && ch != '#' && ch != '*') ch |= 0x20;
