@@ -1,6 +1,7 @@
 #include "engine/lvSearchContext.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/lvLanguageManager.h"
 #include "engine/lvVexletEngine.h"
@@ -38,10 +39,15 @@ namespace {
 // words it meets when asked.
 class PrefixWalk {
  public:
-  PrefixWalk(TlvSearchContext& context, const TlvLexicon& lexicon, int depthLimit, bool words)
-      : C(context), Node(lexicon.Nodes()), Kids(lexicon.SharedData()->Children), Limit(depthLimit), Words(words) {
+  // Walks to `depthLimit` letters, keeping beginnings of up to `needed` letters (and the
+  // words when asked).
+  PrefixWalk(TlvSearchContext& context, const TlvLexicon& lexicon, int depthLimit, int needed, bool words)
+      : C(context), Node(lexicon.Nodes()), Kids(lexicon.SharedData()->Children), Limit(depthLimit), Needed(needed),
+        Words(words) {
     for (int i = 0; i < 128; ++i) Count[i] = C.RackCount[i];
     Blanks = C.Blanks;
+    Remaining = C.RackLetters;
+    RemainingRanks = Kids.Depth() ? C.RackLetters.Ranks(Kids) : 0;
   }
   void From(int32_t i) { Take(i, 1, Kids.Depth() ? Kids.Child(0, Node[i].Letter) : 0); }
 
@@ -51,12 +57,26 @@ class PrefixWalk {
     const uint8_t x = Node[i].Letter;
     if (!C.Placeable.Has(x)) return;
     if (Count[x] > 0) {
-      --Count[x];
+      Marks[d - 1] = static_cast<uint8_t>((x & 0xDF) | 0x80);
+      Tiles[d - 1] = x;
+      if (--Count[x] == 0) {
+        Remaining.Clear(x);
+        RemainingRanks &= ~Kids.Bit(x);
+      }
       Enter(i, d, ord);
-      ++Count[x];
+      if (Count[x]++ == 0) {
+        Remaining.Set(x);
+        if (Kids.Depth()) RemainingRanks |= Kids.Bit(x);
+      }
     } else if (Blanks > 0) {
+      // As the line walk marks a blank: it may trade squares with a tile of its letter.
+      const bool mixed = C.Tradable.Has(x);
+      Marks[d - 1] = static_cast<uint8_t>(x | 0x80);
+      Tiles[d - 1] = TlvRackPrefix::kNoTile;
       --Blanks;
+      Mixed += mixed;
       Enter(i, d, ord);
+      Mixed -= mixed;
       ++Blanks;
     }
   }
@@ -66,31 +86,71 @@ class PrefixWalk {
     const bool children = Node[i + 1].Depth == d + 1;
     const bool word = Words && Node[i].WordEnd;
     if (!children && !word) return;
-    std::vector<TlvRackPrefix>& list = C.Prefixes[d];
-    const size_t at = list.size();
-    list.push_back(TlvRackPrefix{i, {}, Node[i].Longest, ord, {}});
-    std::copy(Path, Path + d, list[at].Letters);
+    // Beginnings deeper than any start needs are walked through for the words only.
+    const bool kept = word || d <= Needed;
+    const size_t at = C.Prefixes[d].size();
+    if (kept) Keep(i, d, ord);
     if (word) C.RackWords.push_back(TlvRackWord{static_cast<uint8_t>(d), static_cast<int32_t>(at)});
     TlvLetterMask next;
-    int32_t child = d < Kids.Depth() ? Kids.First(ord) : 0;
-    for (int32_t j = i + 1; children && j != 0 && Node[j].Depth == d + 1; j = Node[j].Next, ++child) {
-      next.Set(Node[j].Letter);
-      if (d < Limit) Take(j, d + 1, child);
+    uint32_t ranks = 0;
+    if (d <= Kids.Depth()) {
+      // The index names the children: only those a tile can take are visited.
+      ranks = Kids.Kids(ord);
+      const int32_t first = Kids.First(ord);
+      if (!Packed)
+        for (uint32_t bits = ranks; bits; bits &= bits - 1) next.Set(Kids.LetterOf(__builtin_ctz(bits)));
+      if (d < Limit && Blanks > 0) {
+        int32_t child = first;  // every child: their numbers follow one another
+        for (uint32_t bits = ranks; bits; bits &= bits - 1, ++child) Take(Kids.NodeAt(child), d + 1, child);
+      } else if (d < Limit) {
+        for (uint32_t bits = ranks & RemainingRanks; bits; bits &= bits - 1) {
+          const int r = __builtin_ctz(bits);
+          const int32_t child = first + TlvChildIndex::CountBits(ranks & ((1u << r) - 1));
+          Take(Kids.NodeAt(child), d + 1, child);
+        }
+      }
+    } else {
+      for (int32_t j = i + 1; children && j != 0 && Node[j].Depth == d + 1; j = Node[j].Next) {
+        if (Packed) ranks |= Kids.Bit(Node[j].Letter);
+        else next.Set(Node[j].Letter);
+        if (d < Limit) Take(j, d + 1, 0);
+      }
     }
-    C.Prefixes[d][at].Children = next;
-    if (Packed)
-      C.PrefixFilter[d].push_back(uint64_t{Node[i].Longest} << 32 | (d <= Kids.Depth() ? Kids.Kids(ord) : next.Ranks(Kids)));
+    if (!kept) return;
+    if (!Packed) C.PrefixChildren[d][at] = next;
+    else C.PrefixFilter[d].push_back(uint64_t{Node[i].Longest} << 32 | ranks);
+  }
+
+  [[gnu::always_inline]] void Keep(int32_t i, int d, int32_t ord) {
+    TlvRackPrefix& prefix = C.Prefixes[d].emplace_back();
+    prefix.Node = i;
+    prefix.Longest = Node[i].Longest;
+    prefix.Ord = ord;
+    prefix.RemainingRanks = RemainingRanks;
+    std::memcpy(prefix.Letters, Path, 7);
+    std::memcpy(prefix.Marks, Marks, 7);
+    std::memcpy(prefix.Tiles, Tiles, 7);
+    prefix.Mixed = static_cast<uint8_t>(Mixed);
+    prefix.BlanksUsed = static_cast<uint8_t>(C.Blanks - Blanks);
+    prefix.Remaining = Remaining;
+    if (!Packed) C.PrefixChildren[d].emplace_back();
   }
 
   TlvSearchContext& C;
   const TlvLexNode* Node;
   const TlvChildIndex& Kids;
   const int Limit;
+  const int Needed;
   const bool Words;
   const bool Packed = Kids.Depth() && !Words;  // the filters beside the beginnings (not for empty lines)
   int Count[128];
   int Blanks = 0;
+  int Mixed = 0;
+  TlvLetterMask Remaining;
+  uint32_t RemainingRanks = 0;
   uint8_t Path[8] = {};
+  uint8_t Marks[8] = {};
+  uint8_t Tiles[8] = {};
 };
 
 }  // namespace
@@ -110,6 +170,7 @@ void TlvSearchContext::PrepareLookout() {
 void TlvSearchContext::PreparePrefixes(TlvVexletEngine& engine, int depth, bool words) {
   for (auto& list : Prefixes) list.clear();
   for (auto& list : PrefixFilter) list.clear();
+  for (auto& list : PrefixChildren) list.clear();
   RackWords.clear();
   PrefixDepth = 0;
   RackWordsReady = words;
@@ -120,8 +181,20 @@ void TlvSearchContext::PreparePrefixes(TlvVexletEngine& engine, int depth, bool 
   const int limit = std::min({tiles, engine.GameLine.MaxTiles, 7, words ? 7 : depth});
   if (limit < 1) return;
   PrefixDepth = limit;
-  PrefixWalk walk(*this, engine.Lexicon, limit, words);
+  PrefixWalk walk(*this, engine.Lexicon, limit, std::min(limit, depth), words);
   for (const FirstTile& first : FirstTiles) walk.From(first.Node);
+  for (int d = 0; d < 8; ++d) {
+    PrefixBlocks[d].clear();
+    const std::vector<uint64_t>& filter = PrefixFilter[d];
+    for (size_t b = 0; b < filter.size(); b += kPrefixBlock) {
+      uint64_t longest = 0, ranks = 0;
+      for (size_t k = b; k < std::min(filter.size(), b + kPrefixBlock); ++k) {
+        longest = std::max(longest, filter[k] >> 32);
+        ranks |= filter[k] & 0xFFFFFFFFu;
+      }
+      PrefixBlocks[d].push_back(longest << 32 | ranks);
+    }
+  }
 }
 
 void TlvSearchContext::Prepare(TlvVexletEngine& engine) {
@@ -160,6 +233,10 @@ void TlvSearchContext::Prepare(TlvVexletEngine& engine) {
     }
   }
   RackLetters = Placeable;
+  Tradable = TlvLetterMask{};
+  if (Blanks > 0)
+    for (int x = 0; x < 128; ++x)
+      if (!(x & 0x20) || RackCount[x] || RackCount[x ^ 0x20]) Tradable.Set(static_cast<uint8_t>(x));
   if (Blanks > 0) Placeable = TlvLetterMask::All();
   FirstNode.fill(0);
   for (char c : engine.Lexicon.FirstLetters())
@@ -182,7 +259,12 @@ void TlvSearchContext::Prepare(TlvVexletEngine& engine) {
       TlvSearchLine& line = Lines[dir][i];
       if (!line.AnyStart) continue;
       line.Crossed = CrossedLines[dir] >> i & 1;
-      if (!line.HasLetter && !line.Crossed) words = true;
+      // A line with no letter and no cross word takes the rack's words; the others, the
+      // beginnings as long as their starts need them.
+      if (!line.HasLetter && !line.Crossed) {
+        words = true;
+        continue;
+      }
       for (int s = 1; s < line.Length; ++s)
         if (!line.FromLetter[s]) depth = std::max<int>(depth, line.MinLength[s] - 1);
     }

@@ -67,18 +67,32 @@ struct TlvSquareCross {
   uint8_t LetterFactor = 1;
   uint8_t WordFactor = 1;
   int8_t Lookout = 0;  // +5 on a triple word, else the triple-word lookout penalty
-  int Start = 0;       // row (across move) or column (down move) where the cross word begins
-  std::string Before, After;  // the board letters of the cross word around the square
+  uint8_t Start = 0;   // row (across move) or column (down move) where the cross word begins
+  // The board letters of the cross word around the square: Text[0, BeforeLength) before
+  // it, then AfterLength after it.
+  uint8_t BeforeLength = 0;
+  uint8_t AfterLength = 0;
+  char Text[kBoardSize - 1];
 };
 
 // A word beginning the rack can lay on empty cells: the node of its last letter and the
-// letters (as node letters) that lead there.
+// letters (as node letters) that lead there, and how the full rack lays it (a real tile
+// before a blank, letter by letter), so that a start takes it in a few moves.
+// For the rack A A ? and the beginning "ab": Marks 'A'|0x80 'b'|0x80, Tiles 'a' kNoTile,
+// BlanksUsed 1, Remaining {a} (one A is left).
 struct TlvRackPrefix {
+  static constexpr uint8_t kNoTile = 128;  // Tiles[k] of a letter laid as a blank
+
   int32_t Node;
   uint8_t Letters[7];
   uint8_t Longest;         // the node's: the longest word through it
   int32_t Ord;             // the node's number in the child index, where its depth has one
-  TlvLetterMask Children;  // letters that can follow
+  uint32_t RemainingRanks;  // Remaining as the child index's ranks (0 without an index)
+  uint8_t Marks[7];         // the cells' marks as the walk writes them
+  uint8_t Mixed;            // blanks laid for a letter a rack tile also stands for
+  uint8_t Tiles[7];         // the real tile's letter of each cell, or kNoTile
+  uint8_t BlanksUsed;
+  TlvLetterMask Remaining;  // letters with a real tile left after it
 };
 
 // A word the rack spells alone, as Prefixes[Length][Index] holds it.
@@ -131,6 +145,9 @@ struct TlvSearchContext {
   void PrepareLookout();
   std::array<uint8_t, 128> RackCount{};  // real tiles by letter code
   TlvLetterMask RackLetters;              // letters with a real tile
+  // Letters a blank laid for may trade squares with a rack tile when scored: an upper-case
+  // letter, or one the rack holds in either case (made only when the rack has a blank).
+  TlvLetterMask Tradable;
   int Blanks = 0;
   int RackTiles = 0;  // tiles that can be laid (letters of codes below 128 and blanks)
   // The first node of each first letter of the dictionary, 0 for the others; and the
@@ -151,6 +168,12 @@ struct TlvSearchContext {
   // (low 32 bits) and the longest word through it (bits 32..39). Empty without a child index,
   // and when the rack's words are listed (the opening: its lines take those instead).
   std::vector<uint64_t> PrefixFilter[8];
+  // Without the filters: the letters that can follow each beginning.
+  std::vector<TlvLetterMask> PrefixChildren[8];
+  // The filters of each kPrefixBlock beginnings in a row taken together: the letters
+  // any of them can take next, and the longest word through any.
+  static constexpr size_t kPrefixBlock = 16;
+  std::vector<uint64_t> PrefixBlocks[8];
   int PrefixDepth = 0;  // the longest beginning listed
   // Every word the rack spells alone, in dictionary order: made when a line holds no
   // letter and no cross word (the opening), where they are the line's only candidates.

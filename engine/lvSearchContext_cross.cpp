@@ -66,6 +66,70 @@ TlvLetterMask AllowedLetters(const TlvLexiconData& data, const std::array<int32_
   return mask;
 }
 
+// A place in the tree: a node, and its number in the child index while its depth has one.
+struct TreeStep {
+  int32_t Node = 0;
+  int32_t Ord = 0;  // TlvChildIndex::kNone below the index
+  int Depth = 0;
+};
+
+// The child of `letter` below `at`, through the index where it reaches, else the siblings;
+// Node 0 when there is none.
+TreeStep Down(const TlvChildIndex& kids, const TlvLexNode* node, const TreeStep& at, uint8_t letter) {
+  TreeStep next{0, TlvChildIndex::kNone, at.Depth + 1};
+  if (at.Ord != TlvChildIndex::kNone) {
+    const int32_t ord = kids.Child(at.Ord, letter);
+    if (ord == TlvChildIndex::kNone) return next;
+    next.Node = kids.NodeAt(ord);
+    if (next.Depth <= kids.Depth()) next.Ord = ord;
+    return next;
+  }
+  if (at.Node == 0 || node[at.Node + 1].Depth != next.Depth) return next;
+  next.Node = FindSibling(node, at.Node + 1, next.Depth, letter);
+  return next;
+}
+
+// AllowedLetters through the child index: `wantedRanks` are the ranks of the node letters
+// `wanted` takes; the letters come with their ranks.
+TlvLetterMask AllowedByIndex(const TlvLexiconData& data, std::string_view before, std::string_view after,
+                             uint32_t wantedRanks, uint32_t& ranks) {
+  const TlvChildIndex& kids = data.Children;
+  const TlvLexNode* node = data.Nodes();
+  TlvLetterMask mask;
+  ranks = 0;
+  TreeStep at{0, 0, 0};
+  for (const char c : before) {
+    at = Down(kids, node, at, static_cast<uint8_t>(c));
+    if (at.Node == 0) return mask;
+  }
+  auto allow = [&](TreeStep step, uint8_t y) {
+    for (size_t k = 0; k < after.size() && step.Node != 0; ++k) step = Down(kids, node, step, static_cast<uint8_t>(after[k]));
+    if (step.Node == 0 || !node[step.Node].WordEnd) return;
+    mask.Set(y);
+    ranks |= kids.Bit(y);
+    if (y & 0x20) {  // an upper-case node letter is looked up in lower case
+      mask.Set(y & ~0x20);
+      ranks |= kids.Bit(y & ~0x20);
+    }
+  };
+  if (at.Ord != TlvChildIndex::kNone) {
+    const uint32_t all = kids.Kids(at.Ord);
+    const int32_t first = kids.First(at.Ord);
+    for (uint32_t bits = all & wantedRanks; bits; bits &= bits - 1) {
+      const int r = __builtin_ctz(bits);
+      const int32_t ord = first + TlvChildIndex::CountBits(all & ((1u << r) - 1));
+      allow(TreeStep{kids.NodeAt(ord), at.Depth + 1 <= kids.Depth() ? ord : TlvChildIndex::kNone, at.Depth + 1},
+            kids.LetterOf(r));
+    }
+    return mask;
+  }
+  const int d = at.Depth + 1;
+  if (node[at.Node + 1].Depth != d) return mask;
+  for (int32_t j = at.Node + 1; j != 0 && node[j].Depth == d; j = node[j].Next)
+    if (kids.Bit(node[j].Letter) & wantedRanks) allow(TreeStep{j, TlvChildIndex::kNone, d}, node[j].Letter);
+  return mask;
+}
+
 // A letter as the line texts give it: lower case but for the characters with a meaning.
 uint8_t LowerLetter(uint8_t ch) {
   return ch != ' ' && ch != '?' && ch != '#' && ch != '*' ? static_cast<uint8_t>(ch | 0x20) : ch;
@@ -107,27 +171,52 @@ void TlvSearchContext::PrepareCross(TlvVexletEngine& engine) {
   }
   Crossed.clear();
   CrossedLines[0] = CrossedLines[1] = 0;
+  // The node letters a rack tile can be laid as, as the index's ranks: a letter the rack
+  // holds, or the lower-case letter of an upper-case one it holds.
+  // Worked out at the first square with a cross word.
+  uint32_t wantedRanks = 0;
+  bool wantedReady = false;
+  auto wanted = [&] {
+    if (!wantedReady)
+      for (int r = 0; r < data->Children.Letters(); ++r) {
+        const uint8_t y = data->Children.LetterOf(r);
+        if (Placeable.Has(y) || ((y & 0x20) && Placeable.Has(y & ~0x20))) wantedRanks |= 1u << r;
+      }
+    wantedReady = true;
+    return wantedRanks;
+  };
 
   // The board with a border of empty squares: letters, and which of them count in words.
   uint8_t letter[kBoardSize + 2][kBoardSize + 2] = {};
   bool inWord[kBoardSize + 2][kBoardSize + 2] = {};
+  // Per direction, line by line: the squares taken, and those holding letters of words
+  // (lines shifted by one, with an empty line either side).
+  uint32_t taken[2][kBoardSize] = {};
+  uint32_t words[2][kBoardSize + 2] = {};
   for (int r = 0; r < kBoardSize; ++r)
     for (int c = 0; c < kBoardSize; ++c) {
       const uint8_t here = board.GetLetter(r, c);
       if (here == 0) continue;
       letter[r + 1][c + 1] = here;
       inWord[r + 1][c + 1] = IsBoardLetter(board, r, c);
+      taken[0][r] |= 1u << c;
+      taken[1][c] |= 1u << r;
+      if (inWord[r + 1][c + 1]) {
+        words[0][r + 1] |= 1u << c;
+        words[1][c + 1] |= 1u << r;
+      }
       const int32_t oldValue = (here & 0x20) ? Values.Value['?'] : Values.Value[LowerLetter(here) & 0x5F];
       Cross[0][r * kBoardSize + c].OldValue = oldValue;
       Cross[1][c * kBoardSize + r].OldValue = oldValue;
     }
-  for (int r = 0; r < kBoardSize; ++r)
-    for (int c = 0; c < kBoardSize; ++c) {
-      if (letter[r + 1][c + 1] != 0) continue;  // only empty squares take new tiles
-      for (uint8_t dir = 0; dir < 2; ++dir) {
+  for (uint8_t dir = 0; dir < 2; ++dir)
+    for (int line = 0; line < kBoardSize; ++line)
+      // Only empty squares next to a letter of a word across the move's direction.
+      for (uint32_t next = (words[dir][line] | words[dir][line + 2]) & ~taken[dir][line]; next; next &= next - 1) {
+        const int along = __builtin_ctz(next);
+        const int r = dir == 0 ? line : along, c = dir == 0 ? along : line;
         // The cross word runs down the column for an across move, along the row otherwise.
         const int dr = dir == 0 ? 1 : 0, dc = dir == 0 ? 0 : 1;
-        if (!inWord[r + 1 - dr][c + 1 - dc] && !inWord[r + 1 + dr][c + 1 + dc]) continue;
         const int at = dir == 0 ? r * kBoardSize + c : c * kBoardSize + r;
         TlvSquareCross& cross = Cross[dir][at];
         CrossedLines[dir] |= 1u << (dir == 0 ? r : c);
@@ -149,17 +238,24 @@ void TlvSearchContext::PrepareCross(TlvVexletEngine& engine) {
             const uint8_t u = static_cast<uint8_t>(text[side][k]);
             cross.Base += (u & 0x20) ? Values.Value['?'] : Values.Value[u & 0x5F];
           }
-        cross.Before.assign(text[0], length[0]);
-        cross.After.assign(text[1], length[1]);
-        cross.Start = dir == 0 ? br + 1 : bc + 1;
+        cross.BeforeLength = static_cast<uint8_t>(length[0]);
+        cross.AfterLength = static_cast<uint8_t>(length[1]);
+        std::memcpy(cross.Text, text[0], length[0]);
+        std::memcpy(cross.Text + length[0], text[1], length[1]);
+        cross.Start = static_cast<uint8_t>(dir == 0 ? br + 1 : bc + 1);
         for (int side = 0; side < 2; ++side)
           for (int k = 0; k < length[side]; ++k) text[side][k] = static_cast<char>(LowerLetter(text[side][k]));
-        cross.Allowed = data ? AllowedLetters(*data, FirstNode, std::string_view(text[0], length[0]),
-                                              std::string_view(text[1], length[1]), Placeable)
-                             : TlvLetterMask{};
-        cross.AllowedRanks = data ? cross.Allowed.Ranks(data->Children) : 0;
+        const std::string_view before(text[0], length[0]), after(text[1], length[1]);
+        if (!data) {
+          cross.Allowed = TlvLetterMask{};
+          cross.AllowedRanks = 0;
+        } else if (data->Children.Depth()) {
+          cross.Allowed = AllowedByIndex(*data, before, after, wanted(), cross.AllowedRanks);
+        } else {
+          cross.Allowed = AllowedLetters(*data, FirstNode, before, after, Placeable);
+          cross.AllowedRanks = cross.Allowed.Ranks(data->Children);
+        }
       }
-    }
 }
 
 }  // namespace glyphora

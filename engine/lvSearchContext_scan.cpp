@@ -3,6 +3,8 @@
 // in the order of TlvLexiconGameLine (start cell, then dictionary order); a candidate the
 // cross words would reject is never built. A candidate's score and rating come from
 // per-cell tables, and one that cannot enter the results is only counted.
+#include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "engine/lvLanguageManager.h"
@@ -23,8 +25,10 @@ class LineWalk {
         LineIndex(line), Direction(direction),
         MaxTiles(engine.GameLine.MaxTiles), MaxLength(engine.GameLine.MaxLength), Strategy(engine.UseStrategy) {
     std::copy(C.RackCount.begin(), C.RackCount.end(), Count);
+    Count[TlvRackPrefix::kNoTile] = 0;
     Remaining = C.RackLetters;
-    RemainingRanks = Top ? C.RackLetters.Ranks(Kids) : 0;
+    RackRanks = Top ? C.RackLetters.Ranks(Kids) : 0;
+    RemainingRanks = RackRanks;
     Blanks = C.Blanks;
     TileLimit = std::min(C.RackTiles, MaxTiles);
     Ord[0] = 0;
@@ -35,7 +39,7 @@ class LineWalk {
     if (!Begin(start, minLength)) return;
     const uint8_t letter = L.Cell[start];
     if (letter >= 128 || !C.FirstNode[letter] || Node[C.FirstNode[letter]].Longest < Reach) return;
-    Enter(C.FirstNode[letter], 1, letter, Top ? Kids.Child(0, letter) : 0);
+    Enter(C.FirstNode[letter], 1, letter, letter, Top ? Kids.Child(0, letter) : 0);
   }
 
   // A start that must cover empty, untouched cells before its first contact: every rack
@@ -56,23 +60,34 @@ class LineWalk {
     else next = C.Placeable & Cell(contact).Allowed;
     const std::vector<TlvRackPrefix>& prefixes = C.Prefixes[depth];
     const std::vector<uint64_t>& filter = C.PrefixFilter[depth];
-    const bool packed = !filter.empty();
-    const uint64_t nextRanks = packed ? next.Ranks(Kids) : 0;
-    const uint64_t reach = static_cast<uint64_t>(Reach) << 32;
-    for (size_t k = 0; k < prefixes.size(); ++k) {
-      if (packed) {
-        const uint64_t f = filter[k];
-        if (!(f & nextRanks) || f < reach) continue;
-      } else if (!(prefixes[k].Children & next).Any() || prefixes[k].Longest < Reach) {
-        continue;
-      }
-      const TlvRackPrefix& prefix = prefixes[k];
-      bool blank[8];
-      LayPrefix(prefix.Letters, depth, blank, true);
-      Ord[depth] = prefix.Ord;
-      Run(prefix.Node + 1, minLength);
-      TakeBack(prefix.Letters, depth, blank, true);
+    const size_t n = prefixes.size();
+    if (filter.empty()) {
+      for (size_t k = 0; k < n; ++k)
+        if ((C.PrefixChildren[depth][k] & next).Any() && prefixes[k].Longest >= Reach) FromPrefix(prefixes[k], depth);
+      return;
     }
+    const uint64_t nextRanks = next.Ranks(Kids);
+    if (nextRanks == 0) return;  // no tile fits the contact cell
+    // A beginning, and a block of them, is passed over when no letter it may take next
+    // fits the contact cell, or when its words end too soon.
+    const uint64_t reach = static_cast<uint64_t>(Reach) << 32;
+    const uint64_t* f = filter.data();
+    const uint64_t* blocks = C.PrefixBlocks[depth].data();
+    constexpr size_t kBlock = TlvSearchContext::kPrefixBlock;
+    for (size_t b = 0; b * kBlock < n; ++b) {
+      if (!(blocks[b] & nextRanks) || blocks[b] < reach) continue;
+      const size_t end = std::min(n, (b + 1) * kBlock);
+      for (size_t k = b * kBlock; k < end; ++k)
+        if ((f[k] & nextRanks) && f[k] >= reach) FromPrefix(prefixes[k], depth);
+    }
+  }
+
+  // The walk from the contact cell after a beginning of `depth` letters.
+  void FromPrefix(const TlvRackPrefix& prefix, int depth) {
+    LayPrefix(prefix, depth);
+    Ord[depth] = prefix.Ord;
+    Run(prefix.Node + 1, depth + 1);
+    TakeBack(prefix, depth);
   }
 
   // A line without letters or cross words: the words the rack spells alone that fit.
@@ -83,10 +98,9 @@ class LineWalk {
     for (const TlvRackWord& word : C.RackWords) {
       if (word.Length < minLength || word.Length > room || word.Length > MaxLength) continue;
       const TlvRackPrefix& w = C.Prefixes[word.Length][word.Index];
-      bool blank[8];
-      LayPrefix(w.Letters, word.Length, blank, false);
+      LayPrefix(w, word.Length);
       Emit(word.Length);
-      TakeBack(w.Letters, word.Length, blank, false);
+      TakeBack(w, word.Length);
     }
   }
 
@@ -121,15 +135,14 @@ class LineWalk {
       const uint8_t letter = first.Letter;
       if (!C.Placeable.Has(letter) || !cell.Allowed.Has(letter) || Used >= TileLimit) continue;
       if (Count[letter] == 0 && Blanks == 0) continue;
-      Lay(first.Node, 1, letter, Top ? Kids.Child(0, letter) : 0);
+      Lay(first.Node, 1, letter, Top ? Kids.Child(0, letter) : 0, Node[first.Node].Longest);
     }
   }
 
-  // The mark of a new tile for letter x: a real tile, or a blank (noting when a rack tile
-  // stands for the same letter: then the two may trade squares when scored).
-  uint8_t Mark(uint8_t x, bool blank) {
-    if (!blank) return static_cast<uint8_t>((x & 0xDF) | 0x80);
-    if (!(x & 0x20) || C.RackCount[x] || C.RackCount[x ^ 0x20]) ++Mixed;
+  // The mark of a blank laid for letter x, noting when a rack tile stands for the same
+  // letter: then the two may trade squares when scored.
+  uint8_t BlankMark(uint8_t x) {
+    if (C.Tradable.Has(x)) ++Mixed;
     return static_cast<uint8_t>(x | 0x80);
   }
 
@@ -143,35 +156,24 @@ class LineWalk {
     RemainingRanks |= Kids.Bit(x);
   }
 
-  // Lays rack tiles for `letters` on the first `n` cells from the start, as the walk would
-  // (a real tile before a blank, letter by letter); RemainingRanks too when the walk goes on.
-  void LayPrefix(const uint8_t* letters, int n, bool* blank, bool ranks) {
-    for (int k = 0; k < n; ++k) {
-      const uint8_t x = letters[k];
-      Path[k] = x;
-      blank[k] = Count[x] == 0;
-      if (!blank[k]) {
-        if (--Count[x] == 0) {
-          Remaining.Clear(x);
-          if (ranks) RemainingRanks &= ~Kids.Bit(x);
-        }
-      } else {
-        --Blanks;
-      }
-      Word[k] = Mark(x, blank[k]);
-    }
+  // Lays the rack's tiles for a beginning on the first cells from the start, as the walk
+  // would have laid them; TakeBack returns them.
+  void LayPrefix(const TlvRackPrefix& prefix, int n) {
+    std::memcpy(Path, prefix.Letters, 7);
+    std::memcpy(Word, prefix.Marks, 7);
+    for (int k = 0; k < n; ++k) --Count[prefix.Tiles[k]];
+    Blanks -= prefix.BlanksUsed;
+    Remaining = prefix.Remaining;
+    RemainingRanks = prefix.RemainingRanks;
+    Mixed = prefix.Mixed;
     Used = n;
   }
 
-  void TakeBack(const uint8_t* letters, int n, const bool* blank, bool ranks) {
-    for (int k = 0; k < n; ++k) {
-      const uint8_t x = letters[k];
-      if (blank[k]) ++Blanks;
-      else if (Count[x]++ == 0) {
-        Remaining.Set(x);
-        if (ranks) RemainingRanks |= Kids.Bit(x);
-      }
-    }
+  void TakeBack(const TlvRackPrefix& prefix, int n) {
+    for (int k = 0; k < n; ++k) ++Count[prefix.Tiles[k]];
+    Blanks += prefix.BlanksUsed;
+    Remaining = C.RackLetters;
+    RemainingRanks = RackRanks;
     Used = 0;
     Mixed = 0;
   }
@@ -186,18 +188,17 @@ class LineWalk {
       if (indexed) {
         const int32_t ord = Kids.Child(Ord[d - 1], cell);
         if (ord == TlvChildIndex::kNone) return;
-        const int32_t j = Kids.NodeAt(ord);
-        if (Node[j].Longest >= Reach) Enter(j, d, cell, ord);
+        if (Kids.LongestAt(ord) >= Reach) Enter(Kids.NodeAt(ord), d, cell, cell, ord);
         return;
       }
       if (d <= 3 && cell < 128) {
         const int32_t j = Jump(d, cell);
-        if (j && Node[j].Longest >= Reach) Enter(j, d, cell, 0);
+        if (j && Node[j].Longest >= Reach) Enter(j, d, cell, cell, 0);
         return;
       }
       for (; i != 0 && Node[i].Depth == d; i = Node[i].Next) {
         if (Node[i].Letter == cell) {
-          if (Node[i].Longest >= Reach) Enter(i, d, cell, 0);
+          if (Node[i].Longest >= Reach) Enter(i, d, cell, cell, 0);
           return;
         }
         if (Node[i].Letter > cell) return;
@@ -213,10 +214,18 @@ class LineWalk {
       const uint32_t kids = Kids.Kids(parent);
       const uint32_t ranks = ScoreAt[d - 1].AllowedRanks;
       const int32_t first = Kids.First(parent);
-      for (uint32_t bits = kids & (Blanks == 0 ? RemainingRanks & ranks : ranks); bits; bits &= bits - 1) {
+      const uint32_t usable = kids & (Blanks == 0 ? RemainingRanks & ranks : ranks);
+      if (Blanks > 0 && usable == kids) {
+        // Every child (a blank, no cross word): their numbers follow one another.
+        int32_t ord = first;
+        for (uint32_t bits = kids; bits; bits &= bits - 1, ++ord)
+          Lay(Kids.NodeAt(ord), d, Kids.LetterOf(__builtin_ctz(bits)), ord, Kids.LongestAt(ord));
+        return;
+      }
+      for (uint32_t bits = usable; bits; bits &= bits - 1) {
         const int r = __builtin_ctz(bits);
         const int32_t ord = first + TlvChildIndex::CountBits(kids & ((1u << r) - 1));
-        Lay(Kids.NodeAt(ord), d, Kids.LetterOf(r), ord);
+        Lay(Kids.NodeAt(ord), d, Kids.LetterOf(r), ord, Kids.LongestAt(ord));
       }
       return;
     }
@@ -228,27 +237,28 @@ class LineWalk {
       for (int half = 0; half < 2; ++half)
         for (uint64_t bits = usable.Bits[half]; bits; bits &= bits - 1) {
           const uint8_t x = static_cast<uint8_t>(half * 64 + __builtin_ctzll(bits));
-          if (const int32_t j = Jump(d, x)) Lay(j, d, x, 0);
+          if (const int32_t j = Jump(d, x)) Lay(j, d, x, 0, Node[j].Longest);
         }
       return;
     }
     for (; i != 0 && Node[i].Depth == d && Node[i].Letter <= highest; i = Node[i].Next)
-      if (usable.Has(Node[i].Letter)) Lay(i, d, Node[i].Letter, 0);
+      if (usable.Has(Node[i].Letter)) Lay(i, d, Node[i].Letter, 0, Node[i].Longest);
   }
 
   // Lays a rack tile (a real one first, else a blank) as node i's letter x on an empty cell;
-  // `ord` is the node's number in the child index when its depth has one.
-  void Lay(int32_t i, int d, uint8_t x, int32_t ord) {
-    if (Node[i].Longest < Reach) return;
+  // `ord` is the node's number in the child index when its depth has one, `longest` the
+  // node's longest word.
+  void Lay(int32_t i, int d, uint8_t x, int32_t ord, uint8_t longest) {
+    if (longest < Reach) return;
     ++Used;
     if (Count[x] > 0) {
       if (--Count[x] == 0) Lose(x);
-      Enter(i, d, static_cast<uint8_t>((x & 0xDF) | 0x80), ord);
+      Enter(i, d, static_cast<uint8_t>((x & 0xDF) | 0x80), x, ord);
       if (Count[x]++ == 0) Regain(x);
     } else {
       const int mixed = Mixed;
       --Blanks;
-      Enter(i, d, Mark(x, true), ord);
+      Enter(i, d, BlankMark(x), x, ord);
       ++Blanks;
       Mixed = mixed;
     }
@@ -260,14 +270,15 @@ class LineWalk {
     return d == 2 ? Data->Child2(Path[0], x) : Data->Child3(Path[0], Path[1], x);
   }
 
-  // Node i (number `ord` of its level in the child index), whose words may end in time, on
-  // the cell of depth d as ch.
-  void Enter(int32_t i, int d, uint8_t ch, int32_t ord) {
+  // Node i of letter x (number `ord` of its level in the child index), whose words may end
+  // in time, on the cell of depth d as ch. At the indexed depths the index tells whether a
+  // word ends there and whether children follow, so the node array is not read.
+  void Enter(int32_t i, int d, uint8_t ch, uint8_t x, int32_t ord) {
     Word[d - 1] = ch;
     Ord[d] = ord;
-    Path[d - 1] = Node[i].Letter;
-    if (Node[i].WordEnd && (Ends >> d & 1)) Emit(d);
-    if (Node[i + 1].Depth == d + 1) Run(i + 1, d + 1);
+    Path[d - 1] = x;
+    if ((d <= Top ? Kids.WordEndAt(ord) : Node[i].WordEnd) && (Ends >> d & 1)) Emit(d);
+    if (d < Top ? Kids.Kids(ord) != 0 : Node[i + 1].Depth == d + 1) Run(i + 1, d + 1);
   }
 
   // The rating of a placement of `length` letters scoring `score`; `lookout` as
@@ -407,9 +418,9 @@ class LineWalk {
       if (!(ch & 0x80) || !cross.Has) continue;
       const int along = move.Start - 1 + k;
       TlvWordInfo& info = result->CrossWords.emplace_back();
-      info.Word.reserve(cross.Before.size() + 1 + cross.After.size());
-      info.Word.append(cross.Before).push_back(static_cast<char>(ch & 0x5F));
-      info.Word.append(cross.After);
+      info.Word.reserve(cross.BeforeLength + 1 + cross.AfterLength);
+      info.Word.append(cross.Text, cross.BeforeLength).push_back(static_cast<char>(ch & 0x5F));
+      info.Word.append(cross.Text + cross.BeforeLength, cross.AfterLength);
       info.X = Direction == 0 ? along : cross.Start;
       info.Y = Direction == 0 ? cross.Start : along;
       info.Base = cross.Base;
@@ -443,7 +454,8 @@ class LineWalk {
   int TileLimit = 0;  // tiles a word may take
   TlvLetterMask Remaining;  // letters with a real tile left
   uint32_t RemainingRanks = 0;  // the same as the child index's ranks
-  uint8_t Count[128];
+  uint32_t RackRanks = 0;       // the rack's letters as ranks
+  uint8_t Count[129];           // by letter; [kNoTile] takes the blanks of a beginning
   uint8_t Word[256];
   uint8_t Path[256];  // node letters along the walk
   int32_t Ord[257];   // Ord[d]: the child index's number of the walk's node of depth d

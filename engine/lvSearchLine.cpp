@@ -12,53 +12,72 @@ void TlvSearchLine::BuildAll(const TlvBasicBoard& board, const TlvLexiconGameLin
   auto touches = [&](uint8_t n) { return n != empty && n != noGo; };
   const bool starTouches = touches('*');
   uint8_t cell[kBoardSize][kBoardSize];
-  uint8_t letter[kBoardSize][kBoardSize];
-  bool touch[kBoardSize][kBoardSize], star[kBoardSize][kBoardSize];
+  // Per direction, line by line (bit `along`): squares with a letter, letters that touch,
+  // and start squares that touch.
+  uint32_t letters[2][kBoardSize] = {}, touching[2][kBoardSize] = {}, stars[2][kBoardSize] = {};
+  // An empty square's cell, as the line text's space reads.
+  const uint8_t space = ' ' == empty ? kEmpty : ' ' == noGo ? kNoGo : ' ';
   for (int r = 0; r < kBoardSize; ++r)
     for (int c = 0; c < kBoardSize; ++c) {
       // The line's text, in lower case, as the line fit reads it.
       const char premium = board.GetPremium(r, c);
       const uint8_t l = board.GetLetter(r, c);
+      if (l == 0 && premium != '#') {
+        cell[r][c] = space;
+        if (starTouches && IsStartSquare(premium)) {
+          stars[0][r] |= 1u << c;
+          stars[1][c] |= 1u << r;
+        }
+        continue;
+      }
       uint8_t ch = premium == '#' ? static_cast<uint8_t>(board.NoGoChar) : l;
       if (ch == 0) ch = ' ';
       if (ch != ' ' && ch != '?' && ch != '#' && ch != '*') ch |= 0x20;
       cell[r][c] = ch == empty ? kEmpty : ch == noGo ? kNoGo : ch;
-      letter[r][c] = l;
-      touch[r][c] = l != 0 && touches(l | 0x20);
-      star[r][c] = starTouches && IsStartSquare(premium);
-    }
-  auto contact = [&](int r, int c, int dr, int dc) {
-    auto side = [&](int nr, int nc) {
-      if (nr < 0 || nr >= kBoardSize || nc < 0 || nc >= kBoardSize) return false;
-      return letter[nr][nc] ? touch[nr][nc] : star[r][c];
-    };
-    return side(r - dr, c - dc) || side(r + dr, c + dc);
-  };
-  // A line takes a start only where it or a neighbour line holds a letter, or it has a
-  // start square that touches (or where any empty start will do).
-  bool busy[2][kBoardSize + 2] = {};
-  for (int r = 0; r < kBoardSize; ++r)
-    for (int c = 0; c < kBoardSize; ++c)
-      if (letter[r][c] || star[r][c] || !fit.LexLineIntersect) {
-        for (int k = 0; k <= 2; ++k) {
-          busy[0][r + k] |= letter[r][c] != 0 || k == 1;
-          busy[1][c + k] |= letter[r][c] != 0 || k == 1;
+      if (l != 0) {
+        letters[0][r] |= 1u << c;
+        letters[1][c] |= 1u << r;
+        if (touches(l | 0x20)) {
+          touching[0][r] |= 1u << c;
+          touching[1][c] |= 1u << r;
         }
       }
+      if (starTouches && IsStartSquare(premium)) {
+        stars[0][r] |= 1u << c;
+        stars[1][c] |= 1u << r;
+      }
+    }
+  constexpr uint32_t kAll = (1u << kBoardSize) - 1;
   for (uint8_t direction = 0; direction < 2; ++direction)
     for (int i = 0; i < kBoardSize; ++i) {
       TlvSearchLine& line = lines[direction][i];
       line.Length = kBoardSize;
-      if (!busy[direction][i + 1]) {
+      // A line takes a start only where it or a neighbour line holds a letter, or it has
+      // a start square that touches (or where any empty start will do).
+      const uint32_t before = i > 0 ? letters[direction][i - 1] : 0;
+      const uint32_t after = i + 1 < kBoardSize ? letters[direction][i + 1] : 0;
+      if (!(before | after | letters[direction][i] | stars[direction][i]) && fit.LexLineIntersect) {
         line.AnyStart = false;
         continue;
       }
+      // A cell touches where a neighbour square holds a letter that touches, or where it
+      // is a start square beside an empty neighbour square.
+      uint32_t beside = 0, open = 0;
+      if (i > 0) {
+        beside |= touching[direction][i - 1];
+        open |= ~before & kAll;
+      }
+      if (i + 1 < kBoardSize) {
+        beside |= touching[direction][i + 1];
+        open |= ~after & kAll;
+      }
+      const uint32_t contact = beside | (stars[direction][i] & open);
       line.HasLetter = false;
       for (int k = 1; k <= kBoardSize; ++k) {
         const int r = direction == 0 ? i : k - 1, c = direction == 0 ? k - 1 : i;
         line.Cell[k] = cell[r][c];
         line.HasLetter |= cell[r][c] != kEmpty && cell[r][c] != kNoGo;
-        line.Contact[k] = direction == 0 ? contact(r, c, 1, 0) : contact(r, c, 0, 1);
+        line.Contact[k] = contact >> (k - 1) & 1;
       }
       line.FindStarts(rackLength, fit.LexLineIntersect);
     }
@@ -68,9 +87,8 @@ void TlvSearchLine::FindStarts(int rackLength, bool intersect) {
   AnyStart = false;
   Cell[0] = Cell[Length + 1] = kEmpty;
   Contact[0] = Contact[Length + 1] = false;
-  OpenBits = 0;
-  for (int k = 1; k <= Length + 1; ++k)
-    if (Open(k)) OpenBits |= 1u << k;
+  OpenBits = 1u | 1u << (Length + 1);  // the cells off both ends
+  for (int k = 1; k <= Length; ++k) OpenBits |= static_cast<uint32_t>(Cell[k] == kEmpty || Cell[k] == kNoGo) << k;
 
   // Empty starts, from the end backwards: the first cell at or after the start that a
   // neighbour touches ends the reach there, a letter right after it one cell further.
@@ -93,7 +111,7 @@ void TlvSearchLine::FindStarts(int rackLength, bool intersect) {
     if (s == Length) continue;
     MinLength[s] = 0;
     FromLetter[s] = Cell[s] != kEmpty && Cell[s] != kNoGo;
-    if (Cell[s] == kNoGo || (s > 1 && !Open(s - 1))) continue;
+    if (Cell[s] == kNoGo || !(OpenBits >> (s - 1) & 1)) continue;
     if (FromLetter[s]) {
       int i = 1;
       while (s + i <= Length && Cell[s + i] != kEmpty && Cell[s + i] != kNoGo) ++i;

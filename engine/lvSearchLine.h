@@ -26,8 +26,6 @@ struct TlvSearchLine {
   static void BuildAll(const TlvBasicBoard& board, const TlvLexiconGameLine& fit, int rackLength,
                        TlvSearchLine (&lines)[2][kBoardSize]);
 
-  bool Open(int cell) const { return cell > Length || Cell[cell] == kEmpty || Cell[cell] == kNoGo; }
-
   int Length = kBoardSize;
   uint8_t Cell[kBoardSize + 2] = {};
   bool Contact[kBoardSize + 2] = {};
@@ -38,7 +36,9 @@ struct TlvSearchLine {
   bool AnyStart = false;
   bool HasLetter = false;
   bool Crossed = false;  // a cell of it has a cross word (set with the cross-word tables)
-  uint32_t OpenBits = 0;  // bit k set when cell k (1..Length + 1) is open: a word may end before it
+  // Bit k set when cell k (0..Length + 1, the ends off the line) is open: a word may end
+  // before it, or start after it.
+  uint32_t OpenBits = 0;
 
  private:
   void FindStarts(int rackLength, bool intersect);  // from Cell and Contact

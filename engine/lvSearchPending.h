@@ -13,14 +13,15 @@
 
 namespace glyphora {
 
+// Left uninitialised when made: a line's buffer is filled as candidates come.
 struct TlvPendingMove {
-  int32_t Score = 0;
-  int32_t Rating = 0;
-  uint8_t Start = 0;  // first cell of the line, 1-based
-  uint8_t Length = 0;
-  uint8_t Tiles = 0;
-  bool AllTiles = false;
-  uint8_t Word[kBoardSize] = {};  // as TlvScanResult::Word
+  int32_t Score;
+  int32_t Rating;
+  uint8_t Start;  // first cell of the line, 1-based
+  uint8_t Length;
+  uint8_t Tiles;
+  bool AllTiles;
+  uint8_t Word[kBoardSize];  // as TlvScanResult::Word; only the first Length count
 };
 
 class TlvPendingMoves {
@@ -49,13 +50,15 @@ class TlvPendingMoves {
   }
 
  private:
+  // Each line's walk makes a buffer: nothing here is cleared up front, Begin and Add set
+  // every entry before it is read.
   TlvPendingMove Moves[kCapacity];
-  bool Kept[kCapacity] = {};
+  bool Kept[kCapacity];
   int Count = 0;
   // The ratings the results would hold, best first, and which pending move each is
   // (-1: a result already made).
-  int32_t Rating[TlvScanResultsList::Capacity + 1] = {};
-  int16_t Id[TlvScanResultsList::Capacity + 1] = {};
+  int32_t Rating[TlvScanResultsList::Capacity + 1];
+  int16_t Id[TlvScanResultsList::Capacity + 1];
   int Ranked = 0;
 };
 

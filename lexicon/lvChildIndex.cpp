@@ -9,7 +9,7 @@ void TlvChildIndex::Build(const TlvLexNode* node, int32_t end, const std::array<
   Entries.clear();
   Node.clear();
   DepthValue = 0;
-  if (letters > 32 || end <= 1) return;
+  if (letters > 32 || end <= 1 || end > static_cast<int32_t>(kNodeMask)) return;
   Rank = rank;
   LetterCount = letters;
   for (int c = 0; c < 128; ++c)
@@ -35,8 +35,8 @@ void TlvChildIndex::Build(const TlvLexNode* node, int32_t end, const std::array<
   }
   auto bytes = [&](int depth) {
     size_t total = 0;
-    for (int d = 0; d <= depth; ++d) total += levels[d].size() * (sizeof(Entry) + sizeof(int32_t));
-    return total + levels[depth + 1].size() * sizeof(int32_t);
+    for (int d = 0; d <= depth; ++d) total += levels[d].size() * (sizeof(Entry) + sizeof(uint32_t));
+    return total + levels[depth + 1].size() * sizeof(uint32_t);
   };
   int depth = kMaxDepth;
   while (depth > 0 && bytes(depth) > budget) --depth;
@@ -49,7 +49,8 @@ void TlvChildIndex::Build(const TlvLexNode* node, int32_t end, const std::array<
   for (int d = 0; d <= depth + 1; ++d) {
     const int32_t nextStart = levelStart + static_cast<int32_t>(levels[d].size());
     for (const Item& item : levels[d]) {
-      Node.push_back(item.Node);
+      const uint32_t flags = item.Node == 0 ? 0 : (node[item.Node].WordEnd ? 1u << 24 : 0) | uint32_t{node[item.Node].Longest} << 25;
+      Node.push_back(static_cast<uint32_t>(item.Node) | flags);
       if (d <= depth) Entries.push_back(Entry{item.Kids, nextStart + item.First});
     }
     levelStart = nextStart;
@@ -57,6 +58,6 @@ void TlvChildIndex::Build(const TlvLexNode* node, int32_t end, const std::array<
   DepthValue = depth;
 }
 
-size_t TlvChildIndex::Bytes() const { return Entries.capacity() * sizeof(Entry) + Node.capacity() * sizeof(int32_t); }
+size_t TlvChildIndex::Bytes() const { return Entries.capacity() * sizeof(Entry) + Node.capacity() * sizeof(uint32_t); }
 
 }  // namespace glyphora

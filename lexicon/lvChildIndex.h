@@ -10,7 +10,10 @@
 //   1: a     kids {b}     first 3          2: b  kids {}
 //   3: ab    kids {c}     first 4
 //   4: abc
-// Built only when the words use at most 32 letters; Depth() is 0 otherwise.
+// Each number also carries its node's word end and longest word, so a walk down the
+// indexed levels need not read the node array.
+// Built only when the words use at most 32 letters and the nodes number fewer than 2^24;
+// Depth() is 0 otherwise.
 
 #include <array>
 #include <cstddef>
@@ -46,8 +49,10 @@ class TlvChildIndex {
   // number of the first.
   uint32_t Kids(int32_t at) const { return Entries[at].Kids; }
   int32_t First(int32_t at) const { return Entries[at].First; }
-  // The node index of number `at` (root excepted).
-  int32_t NodeAt(int32_t at) const { return Node[at]; }
+  // The node index of number `at` (root excepted), and that node's WordEnd and Longest.
+  int32_t NodeAt(int32_t at) const { return static_cast<int32_t>(Node[at] & kNodeMask); }
+  bool WordEndAt(int32_t at) const { return Node[at] >> 24 & 1; }
+  uint8_t LongestAt(int32_t at) const { return static_cast<uint8_t>(Node[at] >> 25); }
   uint8_t LetterOf(int rank) const { return Letter[rank]; }
   int Letters() const { return LetterCount; }
   // Letter x as a set of one rank; 0 for a letter no word uses.
@@ -67,6 +72,7 @@ class TlvChildIndex {
 
  private:
   static constexpr uint8_t kNoRank = 0xFF;
+  static constexpr uint32_t kNodeMask = (1u << 24) - 1;
   struct Entry {
     uint32_t Kids;
     int32_t First;
@@ -74,7 +80,7 @@ class TlvChildIndex {
   int DepthValue = 0;
   int LetterCount = 0;
   std::vector<Entry> Entries;  // levels 0..Depth()
-  std::vector<int32_t> Node;   // levels 0..Depth() + 1
+  std::vector<uint32_t> Node;  // levels 0..Depth() + 1: node index | WordEnd << 24 | Longest << 25
   std::array<uint8_t, 128> Rank{};
   std::array<uint8_t, 32> Letter{};
 };

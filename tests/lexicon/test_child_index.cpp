@@ -51,7 +51,8 @@ TEST(ChildIndex, TheHeadersExampleNumbersLevelByLevel) {
 }
 
 // Every node down to the level below the index is reached from the root along its
-// word's letters, and every indexed node's children are exactly those of its chain.
+// word's letters and carries its word end and longest word, and every indexed node's
+// children are exactly those of its chain.
 void ExpectIndexAgreesWithChains(const TlvLexiconData& data) {
   const TlvChildIndex& index = data.Children;
   const TlvLexNode* node = data.Nodes();
@@ -63,6 +64,8 @@ void ExpectIndexAgreesWithChains(const TlvLexiconData& data) {
     path[d] = index.Child(path[d - 1], node[i].Letter);
     ASSERT_NE(path[d], TlvChildIndex::kNone) << "node " << i;
     ASSERT_EQ(index.NodeAt(path[d]), i);
+    EXPECT_EQ(index.WordEndAt(path[d]), node[i].WordEnd) << "node " << i;
+    EXPECT_EQ(index.LongestAt(path[d]), node[i].Longest) << "node " << i;
     ++reached;
     if (d > index.Depth()) continue;
     uint32_t kids = 0;
