@@ -84,6 +84,16 @@ void Tlv3DObjectLoader::SendFace(int face) const {
 
 void Tlv3DObjectLoader::SendAll() const { SendRange(0, FaceCount() - 1); }
 
+unsigned Tlv3DObjectLoader::CompileList(const std::string& name) {
+  LoadFromResource(name);
+  const GLuint list = glGenLists(1);
+  glNewList(list, GL_COMPILE);
+  SendAll();
+  glEndList();
+  Clear();
+  return list;
+}
+
 void Tlv3DObjectLoader::SendRange(int first, int last) const {
   glBegin(GL_TRIANGLES);
   for (int f = first; f <= last && f < FaceCount(); ++f) SendFace(f);

@@ -57,6 +57,9 @@ class Tlv3DObjectLoader {
   void SendFace(int face) const;
   // glBegin(GL_TRIANGLES), SendFace of every face in file order, glEnd.
   void SendAll() const;
+  // Loads the named mesh, compiles every face of it into a new display list (SendAll)
+  // and clears the loader again; returns the list.
+  unsigned CompileList(const std::string& name);
   // The same for faces first..last (inclusive), e.g. a material's face range.
   void SendRange(int first, int last) const;
   // Normals and vertices only, or vertices only (picking lists), for a face range.

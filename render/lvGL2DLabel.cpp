@@ -16,6 +16,17 @@ int PowerOfTwo(int n) {
 
 }  // namespace
 
+TlvBitmap LabelPicture(TlvFontRenderer& fonts, const TlvFontSpec& font, const std::string& text, uint8_t red,
+                       uint8_t green, uint8_t blue, int alignment, bool centreInHeight) {
+  int w = 0, h = 0;
+  fonts.Measure(font, text, w, h);
+  TlvBitmap bitmap(PowerOfTwo(std::max(1, w)), PowerOfTwo(std::max(1, h)), 24);
+  bitmap.Fill(0, 0, 0);
+  const int x = alignment == 0 ? 0 : alignment == 1 ? bitmap.Width() - w : (bitmap.Width() - w) / 2;
+  fonts.DrawLine(bitmap, font, x, centreInHeight ? (bitmap.Height() - h) / 2 : 0, text, red, green, blue);
+  return bitmap;
+}
+
 TlvGL2DLabel::TlvGL2DLabel(TlvFontRenderer& fonts) : Fonts(fonts) {}
 
 TlvGL2DLabel::~TlvGL2DLabel() {
@@ -26,12 +37,7 @@ TlvGL2DLabel::~TlvGL2DLabel() {
 void TlvGL2DLabel::SetText(const std::string& utf8) {
   if (utf8 == Text && List) return;
   Text = utf8;
-  int w = 0, h = 0;
-  Fonts.Measure(Font, Text, w, h);
-  TlvBitmap bitmap(PowerOfTwo(std::max(1, w)), PowerOfTwo(std::max(1, h)), 24);
-  bitmap.Fill(0, 0, 0);
-  const int x = Alignment == 0 ? 0 : Alignment == 1 ? bitmap.Width() - w : (bitmap.Width() - w) / 2;
-  Fonts.DrawLine(bitmap, Font, x, (bitmap.Height() - h) / 2, Text, Red, Green, Blue);
+  const TlvBitmap bitmap = LabelPicture(Fonts, Font, Text, Red, Green, Blue, Alignment, true);
   if (!Texture) glGenTextures(1, &Texture);
   UploadTexture(bitmap, Texture, true, false);
   HalfWidth = Scale * static_cast<float>(bitmap.Width());

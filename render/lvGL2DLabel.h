@@ -14,6 +14,11 @@
 
 namespace glyphora {
 
+// A line of text on a black bitmap of power-of-two sides, placed across it by alignment
+// (0 left, 1 right, 2 centre) and either centred in height or at the top.
+TlvBitmap LabelPicture(TlvFontRenderer& fonts, const TlvFontSpec& font, const std::string& text, uint8_t red,
+                       uint8_t green, uint8_t blue, int alignment, bool centreInHeight);
+
 class TlvGL2DLabel : public TGLItemBase {
  public:
   explicit TlvGL2DLabel(TlvFontRenderer& fonts);

@@ -1,5 +1,7 @@
 #include "render/lvGLFade.h"
 
+#include "render/lvGLSceneState.h"
+
 namespace glyphora {
 
 TGLFade::TGLFade() = default;
@@ -46,13 +48,7 @@ void TGLFade::Draw() {
     glEndList();
   }
   glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_CURRENT_BIT);
-  glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
-  glLoadIdentity();
-  glOrtho(0, 1, 0, 1, -1, 1);
-  glMatrixMode(GL_MODELVIEW);
-  glPushMatrix();
-  glLoadIdentity();
+  BeginFlatView();
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_TEXTURE_2D);
   glDisable(GL_LIGHTING);
@@ -60,10 +56,7 @@ void TGLFade::Draw() {
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glColor4f(0, 0, 0, alpha);
   glCallList(List);
-  glPopMatrix();
-  glMatrixMode(GL_PROJECTION);
-  glPopMatrix();
-  glMatrixMode(GL_MODELVIEW);
+  EndFlatView();
   glPopAttrib();
 }
 

@@ -13,18 +13,9 @@ TGLLogo::TGLLogo(const TlvResources& resources, Tlv3DObjectLoader& loader) {
   LoadBitmapTexture(resources, "LogoWorld", WorldTexture, true, true);
   LoadBitmapTexture(resources, "LogoQuillmere", NameTexture, true, true);
   LoadJPEGTexture(resources, "LogoMetal", MetalTexture, false, false);
-  const auto compile = [&](const char* mesh) {
-    loader.LoadFromResource(mesh);
-    const GLuint list = glGenLists(1);
-    glNewList(list, GL_COMPILE);
-    loader.SendAll();
-    glEndList();
-    loader.Clear();
-    return list;
-  };
-  EmblemList = compile("3DLogo");
-  GlobeList = compile("3DWorld");
-  RingList = compile("3DRing");
+  EmblemList = loader.CompileList("3DLogo");
+  GlobeList = loader.CompileList("3DWorld");
+  RingList = loader.CompileList("3DRing");
 }
 
 TGLLogo::~TGLLogo() {

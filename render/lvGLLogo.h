@@ -13,6 +13,7 @@
 
 namespace glyphora {
 
+// The four globes round the emblem (the screen saver has the same): offset, colour, emission.
 struct TLogoQuadrant {
   float X, Y;
   GLfloat Colour[4];

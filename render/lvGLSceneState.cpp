@@ -39,4 +39,21 @@ void PositionSceneLights() {
   glLightfv(GL_LIGHT3, GL_POSITION, p3);
 }
 
+void BeginFlatView() {
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glLoadIdentity();
+  glOrtho(0, 1, 0, 1, -1, 1);
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glLoadIdentity();
+}
+
+void EndFlatView() {
+  glMatrixMode(GL_PROJECTION);
+  glPopMatrix();
+  glMatrixMode(GL_MODELVIEW);
+  glPopMatrix();
+}
+
 }  // namespace glyphora

@@ -10,4 +10,10 @@ void InitSceneGLState();
 // The four lights' positions in the world; call right after the camera's view matrix.
 void PositionSceneLights();
 
+// A flat view of the 0..1 square over the whole window (the fade, the introduction's
+// tunnel and lines, the screen saver's background): both matrices pushed and reset,
+// the model-view current. EndFlatView pops both and leaves the model-view current.
+void BeginFlatView();
+void EndFlatView();
+
 }  // namespace glyphora

@@ -3,6 +3,7 @@
 
 #include <GL/gl.h>
 
+#include "render/lvGLSceneState.h"
 #include "scene/lvGLArrow.h"
 #include "scene/lvGLBoard.h"
 #include "scene/lvGLTileBox.h"
@@ -74,22 +75,13 @@ void TGLIntro::Update() {
 // The tunnel and the two lines in a flat 0..1 view, then the logo in the scene.
 void TGLIntro::DrawLogoScene() {
   glPushAttrib(GL_ENABLE_BIT | GL_DEPTH_BUFFER_BIT);
-  glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
-  glLoadIdentity();
-  glOrtho(0, 1, 0, 1, -1, 1);
-  glMatrixMode(GL_MODELVIEW);
-  glPushMatrix();
-  glLoadIdentity();
+  BeginFlatView();
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   if (Tunnel) Tunnel->Draw();
   if (TitleLabel) TitleLabel->DrawLabel();
   if (MakerLabel) MakerLabel->DrawLabel();
-  glPopMatrix();
-  glMatrixMode(GL_PROJECTION);
-  glPopMatrix();
-  glMatrixMode(GL_MODELVIEW);
+  EndFlatView();
   glPopAttrib();
   if (Logo) Logo->Draw();
 }

@@ -1,7 +1,6 @@
 #include "screensaver/scrGL2DLabel.h"
 
-#include <algorithm>
-
+#include "render/lvGL2DLabel.h"
 #include "render/lvGLTextures.h"
 
 #ifndef GL_CLAMP_TO_EDGE
@@ -10,14 +9,6 @@
 
 namespace glyphora {
 
-namespace {
-int PowerOfTwo(int n) {
-  int p = 1;
-  while (p < n) p *= 2;
-  return p;
-}
-}  // namespace
-
 TscrGL2DLabel::~TscrGL2DLabel() {
   if (Texture) glDeleteTextures(1, &Texture);
 }
@@ -25,12 +16,7 @@ TscrGL2DLabel::~TscrGL2DLabel() {
 void TscrGL2DLabel::SetText(const std::string& text) {
   if (HasPicture && text == Caption) return;
   Caption = text;
-  int w = 0, h = 0;
-  Fonts.Measure(Font, text, w, h);
-  TlvBitmap picture(PowerOfTwo(std::max(w, 1)), PowerOfTwo(std::max(h, 1)), 24);
-  picture.Fill(0, 0, 0);
-  const int x = Alignment == 0 ? 0 : Alignment == 1 ? picture.Width() - w : (picture.Width() - w) / 2;
-  Fonts.DrawLine(picture, Font, x, 0, text, Red, Green, Blue);
+  const TlvBitmap picture = LabelPicture(Fonts, Font, text, Red, Green, Blue, Alignment, false);
   if (!Texture) glGenTextures(1, &Texture);
   UploadTexture(picture, Texture, true, true);
   HalfW = picture.Width() / 32.0f;

@@ -37,17 +37,5 @@ struct TscrLogoMotion {
 inline constexpr int kDiscPoints = 257;
 void DiscPoint(int ring, int j, float& x, float& y);
 
-// The four globes round the emblem (also the game's logo): offset, colour, emission.
-struct TscrQuadrant {
-  float X, Y;
-  float Colour[4];
-  float Emission[4];
-};
-inline constexpr TscrQuadrant kQuadrants[4] = {
-    {0.75f, -0.75f, {1, 0, 0, 1}, {0.25f, 0, 0, 1}},
-    {-0.75f, -0.75f, {0, 1, 0, 1}, {0, 0.25f, 0, 1}},
-    {0.75f, 0.75f, {0, 0, 1, 1}, {0, 0, 0.25f, 1}},
-    {-0.75f, 0.75f, {1, 1, 0, 1}, {0.25f, 0.25f, 0, 1}},
-};
 
 }  // namespace glyphora

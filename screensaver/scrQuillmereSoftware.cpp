@@ -8,20 +8,6 @@
 
 namespace glyphora {
 
-namespace {
-
-GLuint MeshList(Tlv3DObjectLoader& loader, const char* name) {
-  loader.LoadFromResource(name);
-  const GLuint list = glGenLists(1);
-  glNewList(list, GL_COMPILE);
-  loader.SendAll();
-  glEndList();
-  loader.Clear();
-  return list;
-}
-
-}  // namespace
-
 TscrLogoAnimation::TscrLogoAnimation(TscrAnimationSetup setup)
     : Setup(std::move(setup)), Texts(Setup.LocaleName) {}
 
@@ -50,9 +36,9 @@ void TscrLogoAnimation::InitAnimation(TscrSaverWindow& window) {
   InitGLState();
   Textures = std::make_unique<TscrTextures>(Setup.Resources);
   Tlv3DObjectLoader loader(Setup.Resources);
-  LogoList = MeshList(loader, "LogoBW");
-  WorldList = MeshList(loader, "World");
-  RingList = MeshList(loader, "Ring");
+  LogoList = loader.CompileList("LogoBW");
+  WorldList = loader.CompileList("World");
+  RingList = loader.CompileList("Ring");
 
   Motion = TscrLogoMotion{};
   SetProjection(window.Width(), window.Height());

@@ -4,19 +4,15 @@
 
 #include <GL/gl.h>
 
+#include "render/lvGLLogo.h"
+#include "render/lvGLSceneState.h"
 #include "render/lvGLTextures.h"
 #include "screensaver/scrQuillmereSoftware.h"
 
 namespace glyphora {
 
 void TscrLogoAnimation::DrawOverlay() {
-  glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
-  glLoadIdentity();
-  glOrtho(0, 1, 0, 1, -1, 1);
-  glMatrixMode(GL_MODELVIEW);
-  glPushMatrix();
-  glLoadIdentity();
+  BeginFlatView();
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_LIGHTING);
   glEnable(GL_TEXTURE_2D);
@@ -38,10 +34,7 @@ void TscrLogoAnimation::DrawOverlay() {
   if (Settings.ShowDateTime) DrawLabels();
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_LIGHTING);
-  glMatrixMode(GL_PROJECTION);
-  glPopMatrix();
-  glMatrixMode(GL_MODELVIEW);
-  glPopMatrix();
+  EndFlatView();
 }
 
 void TscrLogoAnimation::DrawLabels() {
@@ -81,7 +74,7 @@ void TscrLogoAnimation::DrawEmblem() {
 }
 
 void TscrLogoAnimation::DrawQuadrant(int k) {
-  const TscrQuadrant& q = kQuadrants[k];
+  const TLogoQuadrant& q = kLogoQuadrants[k];  // the game's logo has the same four globes
   const float angle = Motion.Angle;
   const bool orbit = Motion.OrbitMode;
   glPushMatrix();
