@@ -267,7 +267,7 @@ class LineWalk {
   // Lays a rack tile (a real one first, else a blank) as node i's letter x on an empty cell;
   // `ord` is the node's number in the child index when its depth has one, `longest` the
   // node's longest word.
-  void Lay(int32_t i, int d, uint8_t x, int32_t ord, uint8_t longest) {
+  [[gnu::always_inline]] void Lay(int32_t i, int d, uint8_t x, int32_t ord, uint8_t longest) {
     if (longest < Reach) return;
     ++Used;
     if (Count[x] > 0) {
@@ -321,9 +321,7 @@ class LineWalk {
         main += cell.OldValue;
         continue;
       }
-      const uint8_t key = (ch & 0xA0) == 0xA0 ? '?' : (ch & 0x5F);
-      const int32_t v = C.Values.Value[key];
-      bias += C.Values.Bias[key];
+      const int32_t v = C.MarkValue[ch];
       tiles += 1;
       wordFactor *= cell.WordFactor;
       main += v * cell.LetterFactor;
@@ -331,8 +329,14 @@ class LineWalk {
         crossTotal += cell.WordFactor * (cell.Base + v * cell.LetterFactor);
         crosses += 1;
       }
-      if (Strategy) lookout = (lookout == 5 || cell.Lookout == 5) ? 5 : std::min<int32_t>(lookout, cell.Lookout);
     }
+    if (Strategy)
+      for (int k = 0; k < length; ++k) {
+        const uint8_t ch = Word[k];
+        if (!(ch & 0x80)) continue;
+        bias += C.MarkBias[ch];
+        lookout = (lookout == 5 || ScoreAt[k].Lookout == 5) ? 5 : std::min<int32_t>(lookout, ScoreAt[k].Lookout);
+      }
     if (Mixed != 0) {
       // Where blanks may trade squares with tiles, the score lies below the one the
       // blanks would give worth their letters.
