@@ -297,7 +297,7 @@ class LineWalk {
     Ord[d] = ord;
     Path[d - 1] = x;
     if ((d <= Top ? Kids.WordEndAt(ord) : Node[i].WordEnd) && (Ends >> d & 1)) Emit(d);
-    if (d < Top ? Kids.Kids(ord) != 0 : Node[i + 1].Depth == d + 1) Run(i + 1, d + 1);
+    if (d < Limit && (d < Top ? Kids.Kids(ord) != 0 : Node[i + 1].Depth == d + 1)) Run(i + 1, d + 1);
   }
 
   // The rating of a placement of `length` letters scoring `score`; `lookout` as
