@@ -216,7 +216,7 @@ void TlvSearchContext::Prepare(TlvVexletEngine& engine) {
   LexLineIntersect = fit.LexLineIntersect;
   LookoutReady = false;
   Values.Load(engine.Language);
-  for (int ch = 0; ch < 256; ++ch) {
+  for (int ch = 0x80; ch < 256; ++ch) {
     const uint8_t key = (ch & 0xA0) == 0xA0 ? '?' : static_cast<uint8_t>(ch & 0x5F);
     MarkValue[ch] = Values.Value[key];
     MarkBias[ch] = Values.Bias[key];

@@ -28,7 +28,7 @@ struct TlvSearchLine {
 
   int Length = kBoardSize;
   uint8_t Cell[kBoardSize + 2] = {};
-  bool Contact[kBoardSize + 2] = {};
+  uint32_t ContactBits = 0;  // bit k: Contact of cell k
   // Per start cell 1..Length - 1: the shortest word a fit from it may give (0: the start
   // is refused), and whether the cell holds a letter.
   uint8_t MinLength[kBoardSize + 1] = {};
@@ -41,7 +41,7 @@ struct TlvSearchLine {
   uint32_t OpenBits = 0;
 
  private:
-  void FindStarts(int rackLength, bool intersect);  // from Cell and Contact
+  void FindStarts(int rackLength, bool intersect);  // from Cell, ContactBits and OpenBits
 };
 
 }  // namespace glyphora
