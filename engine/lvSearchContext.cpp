@@ -56,32 +56,36 @@ class PrefixWalk {
   void Take(int32_t i, int d, int32_t ord) {
     const uint8_t x = Node[i].Letter;
     if (!C.Placeable.Has(x)) return;
-    if (Count[x] > 0) {
+    const bool real = Count[x] > 0;
+    if (!real && Blanks == 0) return;
+    // As the line walk marks a blank: it may trade squares with a tile of its letter.
+    const bool mixed = !real && C.Tradable.Has(x);
+    if (real) {
       Marks[d - 1] = static_cast<uint8_t>((x & 0xDF) | 0x80);
       Tiles[d - 1] = x;
       if (--Count[x] == 0) {
         Remaining.Clear(x);
         RemainingRanks &= ~Kids.Bit(x);
       }
-      Enter(i, d, ord);
-      if (Count[x]++ == 0) {
-        Remaining.Set(x);
-        if (Kids.Depth()) RemainingRanks |= Kids.Bit(x);
-      }
-    } else if (Blanks > 0) {
-      // As the line walk marks a blank: it may trade squares with a tile of its letter.
-      const bool mixed = C.Tradable.Has(x);
+    } else {
       Marks[d - 1] = static_cast<uint8_t>(x | 0x80);
       Tiles[d - 1] = TlvRackPrefix::kNoTile;
       --Blanks;
       Mixed += mixed;
-      Enter(i, d, ord);
+    }
+    Enter(i, d, ord);
+    if (real) {
+      if (Count[x]++ == 0) {
+        Remaining.Set(x);
+        if (Kids.Depth()) RemainingRanks |= Kids.Bit(x);
+      }
+    } else {
       Mixed -= mixed;
       ++Blanks;
     }
   }
   // A beginning without a letter to follow is kept only as a word.
-  void Enter(int32_t i, int d, int32_t ord) {
+  [[gnu::always_inline]] void Enter(int32_t i, int d, int32_t ord) {
     Path[d - 1] = Node[i].Letter;
     const bool children = Node[i + 1].Depth == d + 1;
     const bool word = Words && Node[i].WordEnd;

@@ -70,6 +70,7 @@ class LineWalk {
     if (filter.empty()) {
       for (size_t k = 0; k < n; ++k)
         if ((C.PrefixChildren[depth][k] & next).Any() && prefixes[k].Longest >= Reach) FromPrefix(prefixes[k], depth);
+      ResetRack();
       return;
     }
     const uint64_t nextRanks = next.Ranks(Kids);
@@ -86,14 +87,17 @@ class LineWalk {
       for (size_t k = b * kBlock; k < end; ++k)
         if ((f[k] & nextRanks) && f[k] >= reach) FromPrefix(prefixes[k], depth);
     }
+    ResetRack();
   }
 
-  // The walk from the contact cell after a beginning of `depth` letters.
+  // The walk from the contact cell after a beginning of `depth` letters. Its tiles go
+  // back to the rack after it; the rest of the rack's state is set by the next beginning
+  // laid, or by ResetRack.
   void FromPrefix(const TlvRackPrefix& prefix, int depth) {
     LayPrefix(prefix, depth);
     Ord[depth] = prefix.Ord;
     Run(prefix.Node + 1, depth + 1);
-    TakeBack(prefix, depth);
+    AddTiles(prefix.Tiles, depth, +1);
   }
 
   // A line without letters or cross words: the words the rack spells alone that fit.
@@ -175,13 +179,27 @@ class LineWalk {
     RemainingRanks |= Kids.Bit(x);
   }
 
+  // Adds `step` to the count of each of the first n (1..7) tiles, without a loop.
+  void AddTiles(const uint8_t* tiles, int n, int step) {
+    switch (n) {
+      case 7: Count[tiles[6]] += step; [[fallthrough]];
+      case 6: Count[tiles[5]] += step; [[fallthrough]];
+      case 5: Count[tiles[4]] += step; [[fallthrough]];
+      case 4: Count[tiles[3]] += step; [[fallthrough]];
+      case 3: Count[tiles[2]] += step; [[fallthrough]];
+      case 2: Count[tiles[1]] += step; [[fallthrough]];
+      case 1: Count[tiles[0]] += step; [[fallthrough]];
+      default: break;
+    }
+  }
+
   // Lays the rack's tiles for a beginning on the first cells from the start, as the walk
   // would have laid them; TakeBack returns them.
   void LayPrefix(const TlvRackPrefix& prefix, int n) {
     std::memcpy(Path, prefix.Letters, 7);
     std::memcpy(Word, prefix.Marks, 7);
-    for (int k = 0; k < n; ++k) --Count[prefix.Tiles[k]];
-    Blanks -= prefix.BlanksUsed;
+    AddTiles(prefix.Tiles, n, -1);
+    Blanks = C.Blanks - prefix.BlanksUsed;
     Remaining = prefix.Remaining;
     RemainingRanks = prefix.RemainingRanks;
     Mixed = prefix.Mixed;
@@ -189,8 +207,12 @@ class LineWalk {
   }
 
   void TakeBack(const TlvRackPrefix& prefix, int n) {
-    for (int k = 0; k < n; ++k) ++Count[prefix.Tiles[k]];
-    Blanks += prefix.BlanksUsed;
+    AddTiles(prefix.Tiles, n, +1);
+    ResetRack();
+  }
+  // The rack as the line's walk began with it, but for the tile counts.
+  void ResetRack() {
+    Blanks = C.Blanks;
     Remaining = C.RackLetters;
     RemainingRanks = RackRanks;
     Used = 0;
