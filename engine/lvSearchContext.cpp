@@ -126,7 +126,7 @@ class PrefixWalk {
   }
 
   [[gnu::always_inline]] void Keep(int32_t i, int d, int32_t ord) {
-    TlvRackPrefix& prefix = C.Prefixes[d].emplace_back();
+    TlvRackPrefix prefix;  // every field set below
     prefix.Node = i;
     prefix.Longest = Node[i].Longest;
     prefix.Ord = ord;
@@ -137,6 +137,7 @@ class PrefixWalk {
     prefix.Mixed = static_cast<uint8_t>(Mixed);
     prefix.BlanksUsed = static_cast<uint8_t>(C.Blanks - Blanks);
     prefix.Remaining = Remaining;
+    C.Prefixes[d].push_back(prefix);
     if (!Packed) C.PrefixChildren[d].emplace_back();
   }
 
@@ -190,14 +191,17 @@ void TlvSearchContext::PreparePrefixes(TlvVexletEngine& engine, int depth, bool 
   for (int d = 0; d < 8; ++d) {
     PrefixBlocks[d].clear();
     const std::vector<uint64_t>& filter = PrefixFilter[d];
-    for (size_t b = 0; b < filter.size(); b += kPrefixBlock) {
+    auto summary = [&](size_t b, size_t count) {
       uint64_t longest = 0, ranks = 0;
-      for (size_t k = b; k < std::min(filter.size(), b + kPrefixBlock); ++k) {
+      for (size_t k = b; k < b + count; ++k) {
         longest = std::max(longest, filter[k] >> 32);
-        ranks |= filter[k] & 0xFFFFFFFFu;
+        ranks |= filter[k];
       }
-      PrefixBlocks[d].push_back(longest << 32 | ranks);
-    }
+      PrefixBlocks[d].push_back(longest << 32 | (ranks & 0xFFFFFFFFu));
+    };
+    size_t b = 0;
+    for (; b + kPrefixBlock <= filter.size(); b += kPrefixBlock) summary(b, kPrefixBlock);
+    if (b < filter.size()) summary(b, filter.size() - b);
   }
 }
 
