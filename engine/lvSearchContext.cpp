@@ -278,8 +278,7 @@ void TlvSearchContext::Prepare(TlvVexletEngine& engine) {
         words = true;
         continue;
       }
-      for (int s = 1; s < line.Length; ++s)
-        if (!line.FromLetter[s]) depth = std::max<int>(depth, line.MinLength[s] - 1);
+      depth = std::max<int>(depth, line.LongestEmptyStart - 1);
     }
   PreparePrefixes(engine, depth, words);
 }

@@ -97,6 +97,7 @@ void TlvSearchLine::BuildAll(const TlvBasicBoard& board, const TlvLexiconGameLin
 
 void TlvSearchLine::FindStarts(int rackLength, bool intersect) {
   AnyStart = false;
+  LongestEmptyStart = 0;
   Cell[0] = Cell[Length + 1] = kEmpty;
 
   // Empty starts, from the end backwards: the first cell at or after the start that a
@@ -127,6 +128,7 @@ void TlvSearchLine::FindStarts(int rackLength, bool intersect) {
       if (s + i <= Length && Cell[s + i] == kEmpty) MinLength[s] = static_cast<uint8_t>(i + 1);
     } else if (sReach > 0 && sReach <= rackLength) {
       MinLength[s] = static_cast<uint8_t>(sReach + sExtra);
+      if (MinLength[s] > LongestEmptyStart) LongestEmptyStart = MinLength[s];
     }
     AnyStart |= MinLength[s] != 0;
   }

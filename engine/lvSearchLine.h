@@ -34,6 +34,7 @@ struct TlvSearchLine {
   uint8_t MinLength[kBoardSize + 1] = {};
   bool FromLetter[kBoardSize + 1] = {};
   bool AnyStart = false;
+  uint8_t LongestEmptyStart = 0;  // the largest MinLength of a start on an empty cell
   bool HasLetter = false;
   bool Crossed = false;  // a cell of it has a cross word (set with the cross-word tables)
   // Bit k set when cell k (0..Length + 1, the ends off the line) is open: a word may end
