@@ -56,32 +56,36 @@ class PrefixWalk {
   void Take(int32_t i, int d, int32_t ord) {
     const uint8_t x = Node[i].Letter;
     if (!C.Placeable.Has(x)) return;
-    if (Count[x] > 0) {
+    const bool real = Count[x] > 0;
+    if (!real && Blanks == 0) return;
+    // As the line walk marks a blank: it may trade squares with a tile of its letter.
+    const bool mixed = !real && C.Tradable.Has(x);
+    if (real) {
       Marks[d - 1] = static_cast<uint8_t>((x & 0xDF) | 0x80);
       Tiles[d - 1] = x;
       if (--Count[x] == 0) {
         Remaining.Clear(x);
         RemainingRanks &= ~Kids.Bit(x);
       }
-      Enter(i, d, ord);
-      if (Count[x]++ == 0) {
-        Remaining.Set(x);
-        if (Kids.Depth()) RemainingRanks |= Kids.Bit(x);
-      }
-    } else if (Blanks > 0) {
-      // As the line walk marks a blank: it may trade squares with a tile of its letter.
-      const bool mixed = C.Tradable.Has(x);
+    } else {
       Marks[d - 1] = static_cast<uint8_t>(x | 0x80);
       Tiles[d - 1] = TlvRackPrefix::kNoTile;
       --Blanks;
       Mixed += mixed;
-      Enter(i, d, ord);
+    }
+    Enter(i, d, ord);
+    if (real) {
+      if (Count[x]++ == 0) {
+        Remaining.Set(x);
+        if (Kids.Depth()) RemainingRanks |= Kids.Bit(x);
+      }
+    } else {
       Mixed -= mixed;
       ++Blanks;
     }
   }
   // A beginning without a letter to follow is kept only as a word.
-  void Enter(int32_t i, int d, int32_t ord) {
+  [[gnu::always_inline]] void Enter(int32_t i, int d, int32_t ord) {
     Path[d - 1] = Node[i].Letter;
     const bool children = Node[i + 1].Depth == d + 1;
     const bool word = Words && Node[i].WordEnd;
@@ -122,7 +126,7 @@ class PrefixWalk {
   }
 
   [[gnu::always_inline]] void Keep(int32_t i, int d, int32_t ord) {
-    TlvRackPrefix& prefix = C.Prefixes[d].emplace_back();
+    TlvRackPrefix prefix;  // every field set below
     prefix.Node = i;
     prefix.Longest = Node[i].Longest;
     prefix.Ord = ord;
@@ -133,6 +137,7 @@ class PrefixWalk {
     prefix.Mixed = static_cast<uint8_t>(Mixed);
     prefix.BlanksUsed = static_cast<uint8_t>(C.Blanks - Blanks);
     prefix.Remaining = Remaining;
+    C.Prefixes[d].push_back(prefix);
     if (!Packed) C.PrefixChildren[d].emplace_back();
   }
 
@@ -186,14 +191,17 @@ void TlvSearchContext::PreparePrefixes(TlvVexletEngine& engine, int depth, bool 
   for (int d = 0; d < 8; ++d) {
     PrefixBlocks[d].clear();
     const std::vector<uint64_t>& filter = PrefixFilter[d];
-    for (size_t b = 0; b < filter.size(); b += kPrefixBlock) {
+    auto summary = [&](size_t b, size_t count) {
       uint64_t longest = 0, ranks = 0;
-      for (size_t k = b; k < std::min(filter.size(), b + kPrefixBlock); ++k) {
+      for (size_t k = b; k < b + count; ++k) {
         longest = std::max(longest, filter[k] >> 32);
-        ranks |= filter[k] & 0xFFFFFFFFu;
+        ranks |= filter[k];
       }
-      PrefixBlocks[d].push_back(longest << 32 | ranks);
-    }
+      PrefixBlocks[d].push_back(longest << 32 | (ranks & 0xFFFFFFFFu));
+    };
+    size_t b = 0;
+    for (; b + kPrefixBlock <= filter.size(); b += kPrefixBlock) summary(b, kPrefixBlock);
+    if (b < filter.size()) summary(b, filter.size() - b);
   }
 }
 
@@ -216,6 +224,11 @@ void TlvSearchContext::Prepare(TlvVexletEngine& engine) {
   LexLineIntersect = fit.LexLineIntersect;
   LookoutReady = false;
   Values.Load(engine.Language);
+  for (int ch = 0x80; ch < 256; ++ch) {
+    const uint8_t key = (ch & 0xA0) == 0xA0 ? '?' : static_cast<uint8_t>(ch & 0x5F);
+    MarkValue[ch] = Values.Value[key];
+    MarkBias[ch] = Values.Bias[key];
+  }
 
   RackCount.fill(0);
   Blanks = 0;
@@ -265,8 +278,7 @@ void TlvSearchContext::Prepare(TlvVexletEngine& engine) {
         words = true;
         continue;
       }
-      for (int s = 1; s < line.Length; ++s)
-        if (!line.FromLetter[s]) depth = std::max<int>(depth, line.MinLength[s] - 1);
+      depth = std::max<int>(depth, line.LongestEmptyStart - 1);
     }
   PreparePrefixes(engine, depth, words);
 }

@@ -133,6 +133,10 @@ struct TlvSearchContext {
   int Edition = -1;
 
   TlvTileValues Values;
+  // A new tile's value and play bias by its mark in a walk's word: a blank's (mark & 0xA0 ==
+  // 0xA0) or its letter's.
+  std::array<int16_t, 256> MarkValue{};
+  std::array<int8_t, 256> MarkBias{};
   // Per direction, line by line: Cross[0][row * 15 + col], Cross[1][col * 15 + row].
   std::array<TlvSquareCross, kBoardSquares> Cross[2];
   bool LookoutReady = false;  // the lookouts are made when a rating first needs them

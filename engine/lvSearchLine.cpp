@@ -1,5 +1,7 @@
 #include "engine/lvSearchLine.h"
 
+#include <cstring>
+
 #include "engine/lvLexiconGameLine.h"
 
 namespace glyphora {
@@ -15,8 +17,11 @@ void TlvSearchLine::BuildAll(const TlvBasicBoard& board, const TlvLexiconGameLin
   // Per direction, line by line (bit `along`): squares with a letter, letters that touch,
   // and start squares that touch.
   uint32_t letters[2][kBoardSize] = {}, touching[2][kBoardSize] = {}, stars[2][kBoardSize] = {};
+  // Cells neither empty nor no-go (a letter, or a text character the fit reads as one).
+  uint32_t filled[2][kBoardSize] = {};
   // An empty square's cell, as the line text's space reads.
   const uint8_t space = ' ' == empty ? kEmpty : ' ' == noGo ? kNoGo : ' ';
+  const bool spaceFilled = space != kEmpty && space != kNoGo;
   for (int r = 0; r < kBoardSize; ++r)
     for (int c = 0; c < kBoardSize; ++c) {
       // The line's text, in lower case, as the line fit reads it.
@@ -24,6 +29,10 @@ void TlvSearchLine::BuildAll(const TlvBasicBoard& board, const TlvLexiconGameLin
       const uint8_t l = board.GetLetter(r, c);
       if (l == 0 && premium != '#') {
         cell[r][c] = space;
+        if (spaceFilled) {
+          filled[0][r] |= 1u << c;
+          filled[1][c] |= 1u << r;
+        }
         if (starTouches && IsStartSquare(premium)) {
           stars[0][r] |= 1u << c;
           stars[1][c] |= 1u << r;
@@ -34,6 +43,10 @@ void TlvSearchLine::BuildAll(const TlvBasicBoard& board, const TlvLexiconGameLin
       if (ch == 0) ch = ' ';
       if (ch != ' ' && ch != '?' && ch != '#' && ch != '*') ch |= 0x20;
       cell[r][c] = ch == empty ? kEmpty : ch == noGo ? kNoGo : ch;
+      if (cell[r][c] != kEmpty && cell[r][c] != kNoGo) {
+        filled[0][r] |= 1u << c;
+        filled[1][c] |= 1u << r;
+      }
       if (l != 0) {
         letters[0][r] |= 1u << c;
         letters[1][c] |= 1u << r;
@@ -71,24 +84,21 @@ void TlvSearchLine::BuildAll(const TlvBasicBoard& board, const TlvLexiconGameLin
         beside |= touching[direction][i + 1];
         open |= ~after & kAll;
       }
-      const uint32_t contact = beside | (stars[direction][i] & open);
-      line.HasLetter = false;
-      for (int k = 1; k <= kBoardSize; ++k) {
-        const int r = direction == 0 ? i : k - 1, c = direction == 0 ? k - 1 : i;
-        line.Cell[k] = cell[r][c];
-        line.HasLetter |= cell[r][c] != kEmpty && cell[r][c] != kNoGo;
-        line.Contact[k] = contact >> (k - 1) & 1;
-      }
+      line.ContactBits = (beside | (stars[direction][i] & open)) << 1;
+      line.HasLetter = filled[direction][i] != 0;
+      if (direction == 0) std::memcpy(&line.Cell[1], cell[i], kBoardSize);
+      else
+        for (int k = 1; k <= kBoardSize; ++k) line.Cell[k] = cell[k - 1][i];
+      // The cells off both ends are open, and so is every empty or no-go cell.
+      line.OpenBits = 1u | 1u << (kBoardSize + 1) | (~filled[direction][i] & kAll) << 1;
       line.FindStarts(rackLength, fit.LexLineIntersect);
     }
 }
 
 void TlvSearchLine::FindStarts(int rackLength, bool intersect) {
   AnyStart = false;
+  LongestEmptyStart = 0;
   Cell[0] = Cell[Length + 1] = kEmpty;
-  Contact[0] = Contact[Length + 1] = false;
-  OpenBits = 1u | 1u << (Length + 1);  // the cells off both ends
-  for (int k = 1; k <= Length; ++k) OpenBits |= static_cast<uint32_t>(Cell[k] == kEmpty || Cell[k] == kNoGo) << k;
 
   // Empty starts, from the end backwards: the first cell at or after the start that a
   // neighbour touches ends the reach there, a letter right after it one cell further.
@@ -97,7 +107,7 @@ void TlvSearchLine::FindStarts(int rackLength, bool intersect) {
     int sReach = 0, sExtra = 0;
     if (Cell[s] == kNoGo) {
       sReach = 0;
-    } else if (!intersect || Contact[s]) {
+    } else if (!intersect || (ContactBits >> s & 1)) {
       sReach = 1;
     } else if (s + 1 <= Length && Cell[s + 1] != kEmpty) {
       sReach = 1;
@@ -118,6 +128,7 @@ void TlvSearchLine::FindStarts(int rackLength, bool intersect) {
       if (s + i <= Length && Cell[s + i] == kEmpty) MinLength[s] = static_cast<uint8_t>(i + 1);
     } else if (sReach > 0 && sReach <= rackLength) {
       MinLength[s] = static_cast<uint8_t>(sReach + sExtra);
+      if (MinLength[s] > LongestEmptyStart) LongestEmptyStart = MinLength[s];
     }
     AnyStart |= MinLength[s] != 0;
   }

@@ -28,12 +28,13 @@ struct TlvSearchLine {
 
   int Length = kBoardSize;
   uint8_t Cell[kBoardSize + 2] = {};
-  bool Contact[kBoardSize + 2] = {};
+  uint32_t ContactBits = 0;  // bit k: Contact of cell k
   // Per start cell 1..Length - 1: the shortest word a fit from it may give (0: the start
   // is refused), and whether the cell holds a letter.
   uint8_t MinLength[kBoardSize + 1] = {};
   bool FromLetter[kBoardSize + 1] = {};
   bool AnyStart = false;
+  uint8_t LongestEmptyStart = 0;  // the largest MinLength of a start on an empty cell
   bool HasLetter = false;
   bool Crossed = false;  // a cell of it has a cross word (set with the cross-word tables)
   // Bit k set when cell k (0..Length + 1, the ends off the line) is open: a word may end
@@ -41,7 +42,7 @@ struct TlvSearchLine {
   uint32_t OpenBits = 0;
 
  private:
-  void FindStarts(int rackLength, bool intersect);  // from Cell and Contact
+  void FindStarts(int rackLength, bool intersect);  // from Cell, ContactBits and OpenBits
 };
 
 }  // namespace glyphora

@@ -5,6 +5,7 @@
 
 #include "engine/lvLanguageManager.h"
 #include "engine/lvSearchContext.h"
+#include "engine/lvSearchWalk.h"
 #include "game/lvPlacement.h"
 
 namespace glyphora {
@@ -19,6 +20,7 @@ TlvVexletEngine::TlvVexletEngine(const TlvLanguageManager& language, TlvRandom& 
   GameLine.LexAddPosition = false;
   GameLine.MaxTiles = 7;
   GameLine.MaxLength = 256;
+  CountBitsByInstruction = ProcessorCountsBits();
   if (!lexiconFile.empty()) LoadLexicon(lexiconFile);
 }
 

@@ -79,6 +79,9 @@ class TlvVexletEngine {
   int32_t RackLength = 0;
   // false: fit with TlvLexiconGameLine and look every cross word up, as a reference.
   bool FastSearch = true;
+  // The fast scan's walk counts bits with the processor's instruction (set where the
+  // processor has one); false: the copy in plain arithmetic, which any processor runs.
+  bool CountBitsByInstruction = false;
 
   const TlvLanguageManager& Language;
   TlvRandom& Random;

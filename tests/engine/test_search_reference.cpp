@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/lvBasicPlayer.h"
+#include "engine/lvSearchWalk.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace glyphora {
@@ -260,13 +261,17 @@ TEST_P(SearchReference, FastScanGivesThePlainScansResults) {
         e->SkillPercent = style == 2 ? 40 : 100;
         e->BoxEmpty = round == 5;
       }
+      // Rounds 0-2 and 3-5 hold the same blanks: each blank count and style meets both
+      // copies of the walk (the one with the bit-count instruction where the processor has it).
+      rig.Engine->CountBitsByInstruction = (round + style) % 2 == 1 && ProcessorCountsBits();
       const uint64_t seed = pos.Seed * 100 + round * 10 + style;
       rig.Random.Seed(seed);
       plainRandom.Seed(seed);
       rig.Engine->FindMoves(rack);
       plain.FindMoves(rack);
       ExpectSameResults(rig.Engine->Results, plain.Results,
-                        "seed " + std::to_string(pos.Seed) + " rack " + rack + " style " + std::to_string(style));
+                        "seed " + std::to_string(pos.Seed) + " rack " + rack + " style " + std::to_string(style) +
+                            (rig.Engine->CountBitsByInstruction ? " (bit-count instruction)" : ""));
     }
   }
 }
