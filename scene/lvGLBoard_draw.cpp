@@ -70,10 +70,7 @@ void TGLBoard::Draw(bool picking) {
   if (picking) {
     glLoadName(kPickBoard);
     if (PickList) glCallList(PickList);
-  } else if (DrawList) {
-    glCallList(DrawList);
   }
-  if (!picking && Scene.Arrow && Scene.Arrow->Carried) DrawDropTarget(DropTarget(*Scene.Arrow->Carried));
   for (int square = 0; square < kBoardSquares; ++square) {
     TTile* tile = Tiles[square];
     if (!tile || tile->Hidden) continue;
@@ -88,6 +85,10 @@ void TGLBoard::Draw(bool picking) {
     tile->Draw();
     glPopMatrix();
   }
+  // The squares after the tiles on them: the squares' pixels under a tile then fail the
+  // depth test before they are textured and lit (seen close, tiles cover half the board).
+  if (!picking && DrawList) glCallList(DrawList);
+  if (!picking && Scene.Arrow && Scene.Arrow->Carried) DrawDropTarget(DropTarget(*Scene.Arrow->Carried));
   glPopMatrix();
 }
 

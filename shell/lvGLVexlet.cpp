@@ -306,12 +306,14 @@ void TfrmGLVexlet::PrintStats() const {
   double median = steady[steady.size() / 2] / 1000.0;
   double p90 = steady[steady.size() * 9 / 10] / 1000.0;
   double slowest = steady.back() / 1000.0;
+  const auto over30 = steady.end() - std::upper_bound(steady.begin(), steady.end(), int64_t{30000});
   const char* renderer = OpenGL && OpenGL->Ready ? reinterpret_cast<const char*>(glGetString(GL_RENDERER)) : nullptr;
   std::printf("renderer: %s\n", renderer ? renderer : "none");
   std::printf("frames: %ld\nfirst frame ms: %.1f\nmedian draw ms: %.2f\np90 draw ms: %.2f\n"
               "slowest draw ms (after the first): %.2f\nstartup to first frame ms: %u\nframes per second: %.1f\n",
               FramesDrawn, t.front() / 1000.0, median, p90, slowest, FirstFrameTick,
               RenderThread->FramesPerSecond.load());
+  std::printf("draws over 30 ms (after the first): %ld\n", static_cast<long>(over30));
   if (FramesDrawn > 1)
     std::printf("cpu ms per frame (all threads): %.2f\n", (LastFrameCpuMs - FirstFrameCpuMs) / (FramesDrawn - 1));
   if (!FrameCpuMs.empty()) {
