@@ -190,6 +190,10 @@ void TlvSearchContext::PreparePrefixes(TlvVexletEngine& engine, int depth, bool 
   for (const FirstTile& first : FirstTiles) walk.From(first.Node);
   for (int d = 0; d < 8; ++d) {
     PrefixBlocks[d].clear();
+    // Zeros fill the last block (a zero filter passes no start), so a start reads whole
+    // blocks.
+    if (const size_t part = PrefixFilter[d].size() % kPrefixBlock)
+      PrefixFilter[d].resize(PrefixFilter[d].size() + kPrefixBlock - part, 0);
     const std::vector<uint64_t>& filter = PrefixFilter[d];
     auto summary = [&](size_t b, size_t count) {
       uint64_t longest = 0, ranks = 0;

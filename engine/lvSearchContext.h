@@ -169,8 +169,9 @@ struct TlvSearchContext {
   std::vector<TlvRackPrefix> Prefixes[8];
   // Beside each beginning, what a start asks of it first, packed small so that a start
   // reads through them quickly: the letters that can follow as the child index's ranks
-  // (low 32 bits) and the longest word through it (bits 32..39). Empty without a child index,
-  // and when the rack's words are listed (the opening: its lines take those instead).
+  // (low 32 bits) and the longest word through it (bits 32..39); zeros fill the last block
+  // of kPrefixBlock. Empty without a child index, and when the rack's words are listed
+  // (the opening: its lines take those instead).
   std::vector<uint64_t> PrefixFilter[8];
   // Without the filters: the letters that can follow each beginning.
   std::vector<TlvLetterMask> PrefixChildren[8];

@@ -9,8 +9,12 @@
 // (the second for processors with a bit-count instruction): its names are private to
 // each, so neither copy's code can stand in for the other's.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/lvLanguageManager.h"
 #include "engine/lvSearchContext.h"
@@ -81,11 +85,14 @@ class LineWalk {
     const uint64_t* f = filter.data();
     const uint64_t* blocks = C.PrefixBlocks[depth].data();
     constexpr size_t kBlock = TlvSearchContext::kPrefixBlock;
+    // Within a block the passing beginnings are gathered as a bit mask first and then
+    // walked: a branch per beginning would be guessed wrong about every fourth time.
     for (size_t b = 0; b * kBlock < n; ++b) {
       if (!(blocks[b] & nextRanks) || blocks[b] < reach) continue;
-      const size_t end = std::min(n, (b + 1) * kBlock);
-      for (size_t k = b * kBlock; k < end; ++k)
-        if ((f[k] & nextRanks) && f[k] >= reach) FromPrefix(prefixes[k], depth);
+      const size_t base = b * kBlock;
+      const int count = static_cast<int>(std::min(kBlock, n - base));
+      for (uint32_t hits = Passing(f + base, count, static_cast<uint32_t>(nextRanks)); hits; hits &= hits - 1)
+        FromPrefix(prefixes[base + (__builtin_ctz(hits) >> kPassShift)], depth);
     }
     ResetRack();
   }
@@ -128,6 +135,42 @@ class LineWalk {
     if (!(kids & bit)) return TlvChildIndex::kNone;
     return Kids.First(at) + BitsIn(kids & (bit - 1));
   }
+  // The first `count` (1..16) filters f[j] of a block (zeros fill it to sixteen) that may
+  // take one of the letters `ranks` next and whose words reach Reach: bit j << kPassShift.
+#if defined(__SSE2__)
+  static constexpr int kPassShift = 1;
+  uint32_t Passing(const uint64_t* f, int count, uint32_t ranks) const {
+    const __m128i want = _mm_set_epi32(0, static_cast<int>(ranks), 0, static_cast<int>(ranks));
+    const __m128i shortOf = _mm_set_epi32(Reach - 1, INT32_MAX, Reach - 1, INT32_MAX);
+    uint32_t pass = PassingEight(f, want, shortOf);
+    if (count > 8) pass |= PassingEight(f + 8, want, shortOf) << 16;
+    return pass;
+  }
+  // Eight filters, two a register. Per 32-bit lane, set where the filter fails: the low
+  // lane when no letter matches, the high lane when the longest word is short. Filter j
+  // passes when both its lanes (bits 2j, 2j+1 of the mask) are clear; a zero filter fails.
+  static uint32_t PassingEight(const uint64_t* f, __m128i want, __m128i shortOf) {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i fail[4];
+    for (int p = 0; p < 4; ++p) {
+      const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(f + 2 * p));
+      const __m128i none = _mm_cmpeq_epi32(_mm_and_si128(x, want), zero);  // high lanes: all set
+      fail[p] = _mm_xor_si128(none, _mm_cmpgt_epi32(x, shortOf));
+    }
+    const __m128i bytes = _mm_packs_epi16(_mm_packs_epi32(fail[0], fail[1]), _mm_packs_epi32(fail[2], fail[3]));
+    const uint32_t fails = static_cast<uint32_t>(_mm_movemask_epi8(bytes));
+    return ~fails & ~(fails >> 1) & 0x5555u;
+  }
+#else
+  static constexpr int kPassShift = 0;
+  uint32_t Passing(const uint64_t* f, int count, uint32_t ranks) const {
+    const uint64_t reach = static_cast<uint64_t>(Reach) << 32;
+    uint32_t hits = 0;
+    for (int j = 0; j < count; ++j)
+      hits |= static_cast<uint32_t>(((f[j] & ranks) != 0) & (f[j] >= reach)) << j;
+    return hits;
+  }
+#endif
   const TlvSquareCross& Cell(int cell) const { return Cells[cell - 1]; }  // 1-based
   int SquareOf(int cell) const {
     return Direction == 0 ? LineIndex * kBoardSize + cell - 1 : (cell - 1) * kBoardSize + LineIndex;
