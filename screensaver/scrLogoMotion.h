@@ -37,5 +37,4 @@ struct TscrLogoMotion {
 inline constexpr int kDiscPoints = 257;
 void DiscPoint(int ring, int j, float& x, float& y);
 
-
 }  // namespace glyphora
