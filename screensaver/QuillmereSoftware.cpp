@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/lvHeap.h"
 #include "platform/lvSdlWindow.h"
 #include "platform/lvX11Windows.h"
 #include "resources/SaverResources.h"
@@ -17,6 +18,7 @@
 int main(int argc, char** argv) {
   using namespace glyphora;
   const auto programStart = std::chrono::steady_clock::now();
+  KeepFreedHeapForFrames();
   const TscrCommandLine options =
       ParseSaverCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::getenv("XSCREENSAVER_WINDOW"));
   if (options.Help) {

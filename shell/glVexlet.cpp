@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/lvDataFolders.h"
+#include "platform/lvHeap.h"
 #include "platform/lvSingleInstance.h"
 #include "resources/GameResources.h"
 #include "shell/lvGLVexlet.h"
@@ -14,6 +15,7 @@
 
 int main(int argc, char** argv) {
   using namespace glyphora;
+  KeepFreedHeapForFrames();
   std::vector<std::string> args(argv + 1, argv + argc);
   TlvCommandLine options = ParseCommandLine(args);
   if (options.Help) {

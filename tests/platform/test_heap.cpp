@@ -1,0 +1,43 @@
+// Memory freed after a frame stays with the program for the next one instead of going
+// back to the system (where the next frame would fault every page in again).
+#include <gtest/gtest.h>
+
+#include <malloc.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "platform/lvHeap.h"
+
+namespace glyphora {
+namespace {
+
+// A frame's worth of 64 KB blocks (16 MB) taken from the heap, touched and freed again;
+// what the heap's end moved back by when they were freed.
+std::ptrdiff_t HeapGivenBackAfterAFrame() {
+  std::vector<void*> blocks;
+  for (int i = 0; i < 256; ++i) {
+    void* block = std::malloc(64 * 1024);
+    std::memset(block, 1, 64 * 1024);
+    blocks.push_back(block);
+  }
+  char* const end = static_cast<char*>(sbrk(0));
+  for (auto it = blocks.rbegin(); it != blocks.rend(); ++it) std::free(*it);
+  return end - static_cast<char*>(sbrk(0));
+}
+
+TEST(Heap, AFramesFreedBlocksAreKeptForTheNext) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer brings its own heap";
+#endif
+  // The C library's own setting gives them back (this is what the programs change).
+  mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+  EXPECT_GT(HeapGivenBackAfterAFrame(), 4 << 20);
+  KeepFreedHeapForFrames();
+  EXPECT_EQ(HeapGivenBackAfterAFrame(), 0);
+}
+
+}  // namespace
+}  // namespace glyphora
