@@ -207,6 +207,9 @@ void TfrmGLVexlet::AppException(const std::exception& error) {
 void TfrmGLVexlet::ShutDown(const std::exception* error) {
   if (Closed) return;
   Active = false;
+  // Inside a frame the render thread waits for it, and this draw's time is mostly the
+  // closing's (the music's fade among it): the figures of --stats leave it out.
+  if (InFrame && RenderThread) ClosingDraw = static_cast<long>(RenderThread->DrawTimesUs.size());
   if (RenderThread) RenderThread->Terminate();
   if (OpenGL && OpenGL->Ready) {
     glClearColor(0, 0, 0, 1);
@@ -300,6 +303,7 @@ void TfrmGLVexlet::FormDestroy() {
 void TfrmGLVexlet::PrintStats() const {
   if (!RenderThread) return;
   std::vector<int64_t> t = RenderThread->DrawTimesUs;
+  if (ClosingDraw >= 0 && ClosingDraw < static_cast<long>(t.size())) t.erase(t.begin() + ClosingDraw);
   if (t.empty()) return;
   std::vector<int64_t> steady(t.begin() + std::min<size_t>(t.size() - 1, 1), t.end());
   std::sort(steady.begin(), steady.end());

@@ -146,6 +146,8 @@ class TfrmGLVexlet {
   double FirstFrameCpuMs = 0;  // process CPU time (all threads) when the first frame began
   double LastFrameCpuMs = 0;
   std::vector<double> FrameCpuMs;  // each frame's processor time after the first (with --stats)
+  bool InFrame = false;            // RenderFrame is running (the render thread waits for it)
+  long ClosingDraw = -1;           // the draw that shut the program down: its time is the closing's
 
  private:
   void DrawLoadingCaption();

@@ -41,6 +41,11 @@ void TfrmGLVexlet::PositionLights() { PositionSceneLights(); }
 void TfrmGLVexlet::RenderFrame() {
   Stage = 0;
   if (!Active) return;
+  InFrame = true;
+  struct Done {
+    bool& Flag;
+    ~Done() { Flag = false; }
+  } done{InFrame};
   try {
     const auto began = std::chrono::steady_clock::now();
     if (FramesDrawn == 0) {

@@ -24,8 +24,8 @@ namespace glyphora {
 
 void TfrmGLVexlet::CreateNotebook() {
   NotebookEnv = std::make_unique<TlvGLNBEnvironment>(
-      TlvGLNBEnvironment{*NotebookFonts, *LanguageManager, Context.Settings, Context.Options.DeveloperMode});
-  NotebookEnv->ClipboardText = [] { return ClipboardText(); };
+      TlvGLNBEnvironment{*NotebookFonts, *LanguageManager, Context.Settings, Context.Options.DeveloperMode,
+                         [] { return ClipboardText(); }});
   TlvNotebookHost& host = NotebookHost;
   host.Scene = &TableScene->Scene;
   host.Players = TableScene->Players.get();
