@@ -41,6 +41,18 @@ TEST_F(Program, EveryTileLandingOnTheBoardIsHeardAsAClick) {
   EXPECT_GE(static_cast<double>(clicks), 0.75 * tiles) << "tiles on the board " << tiles;
 }
 
+// The draw that ends the program (here the sixtieth) is the closing's, with the music's
+// two-second fade: --stats leaves it out of the draw times it reports.
+TEST_F(Program, TheClosingMusicFadeIsNoDrawInTheFigures) {
+  const fs::path capture = Dir / "capture.wav";
+  Env = "ALSOFT_DRIVERS=wave ALSOFT_CONF='" + test::WriteWaveConfig(Dir, capture).string() + "'";
+  ASSERT_EQ(Run("--windowed 320x240 --fps 0 --intro --frames 60 --stats"), 0) << Read(Dir / "out.txt");
+  const std::string out = Read(Dir / "out.txt");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(out, m, std::regex("slowest draw ms \\(after the first\\): ([0-9.]+)"))) << out;
+  EXPECT_LT(std::stod(m[1]), 1000.0) << out;
+}
+
 // "Show intro" off (as at a first start): the logo scene, then the table fades in at
 // rest and the notebook comes up. (Small windows: the slow-frame guard is armed while
 // the introduction runs, and a loaded test machine draws slowly.)
