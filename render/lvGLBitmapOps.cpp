@@ -60,16 +60,18 @@ void StretchBitmap(const TlvBitmap& source, TlvBitmap& target) {
   }
 }
 
+// Written through a pointer into storage sized once: a notebook page is a million pixels,
+// packed while a frame waits.
 std::vector<uint8_t> PackRGB(const TlvBitmap& bitmap) {
   const int n = bitmap.BytesPerPixel();
-  std::vector<uint8_t> out;
-  out.reserve(static_cast<size_t>(bitmap.Width()) * bitmap.Height() * 3);
+  std::vector<uint8_t> out(static_cast<size_t>(bitmap.Width()) * bitmap.Height() * 3);
+  uint8_t* to = out.data();
   for (int y = 0; y < bitmap.Height(); ++y) {
-    const uint8_t* row = bitmap.Row(y);
-    for (int x = 0; x < bitmap.Width(); ++x) {
-      out.push_back(row[x * n + 2]);
-      out.push_back(row[x * n + 1]);
-      out.push_back(row[x * n + 0]);
+    const uint8_t* from = bitmap.Row(y);
+    for (int x = 0; x < bitmap.Width(); ++x, from += n, to += 3) {
+      to[0] = from[2];
+      to[1] = from[1];
+      to[2] = from[0];
     }
   }
   return out;
@@ -77,14 +79,16 @@ std::vector<uint8_t> PackRGB(const TlvBitmap& bitmap) {
 
 std::vector<uint8_t> PackRGBA(const TlvBitmap& bitmap, bool alphaFromBrightness) {
   const int n = bitmap.BytesPerPixel();
-  std::vector<uint8_t> out;
-  out.reserve(static_cast<size_t>(bitmap.Width()) * bitmap.Height() * 4);
+  std::vector<uint8_t> out(static_cast<size_t>(bitmap.Width()) * bitmap.Height() * 4);
+  uint8_t* to = out.data();
   for (int y = 0; y < bitmap.Height(); ++y) {
-    const uint8_t* row = bitmap.Row(y);
-    for (int x = 0; x < bitmap.Width(); ++x) {
-      uint8_t r = row[x * n + 2], g = row[x * n + 1], b = row[x * n + 0];
-      uint8_t a = alphaFromBrightness ? std::max({r, g, b}) : ((r | g | b) ? 255 : 0);
-      out.insert(out.end(), {r, g, b, a});
+    const uint8_t* from = bitmap.Row(y);
+    for (int x = 0; x < bitmap.Width(); ++x, from += n, to += 4) {
+      const uint8_t r = from[2], g = from[1], b = from[0];
+      to[0] = r;
+      to[1] = g;
+      to[2] = b;
+      to[3] = alphaFromBrightness ? std::max({r, g, b}) : ((r | g | b) ? 255 : 0);
     }
   }
   return out;
