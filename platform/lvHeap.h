@@ -14,4 +14,11 @@ namespace glyphora {
 constexpr std::size_t kHeapKeptFree = std::size_t{64} << 20;
 void KeepFreedHeapForFrames();
 
+// The first frame of a busy scene still finds too little free heap and grows it, paying a
+// page fault for every new page while the frame waits. This takes `bytes` of heap in the
+// driver's block size, touches and frees it, so that those frames find it in place: call
+// at the end of start-up, after the allocations that stay.
+constexpr std::size_t kHeapBlock = std::size_t{64} << 10;
+void PrepareHeapForFrames(std::size_t bytes);
+
 }  // namespace glyphora

@@ -68,7 +68,9 @@ void TGLIntro::Update() {
     const TTile* centre = Host.Scene->Board->TileOnSquare(7, 7);
     Host.Camera->SetTarget(centre ? centre->ScenePosition() : TVector3{0, 0, -20});
   }
-  if (Phase < 3) DrawLogoScene();
+  // The frame that hands over draws the table, and the fade is black then: the logo scene
+  // would lie under both, a whole picture drawn for nothing in a frame that has the most to do.
+  if (Phase < 3 && FrameCount != kTableFrame) DrawLogoScene();
   Act();
 }
 

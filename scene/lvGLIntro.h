@@ -78,8 +78,11 @@ class TGLIntro {
   TGLIntro& operator=(const TGLIntro&) = delete;
 
   void Restart();
-  // One frame (after the camera is applied): the logo scene while Phase < 3, then the
-  // script's step for this frame number.
+  // The frame whose step hands over from the logo scene to the table.
+  static constexpr int kTableFrame = 510;
+
+  // One frame (after the camera is applied): the logo scene while Phase < 3 (not in the
+  // frame that hands over), then the script's step for this frame number.
   void Update();
   // The script's step for this frame, without drawing (tests step it alone).
   void Act();

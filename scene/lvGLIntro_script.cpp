@@ -51,7 +51,7 @@ void TGLIntro::Act() {
     case 380:
       if (Host.Fade) Host.Fade->Start(false);
       break;
-    case 510:
+    case kTableFrame:
       if (scene && scene->Board && Host.TakeDemoGame) {
         const TlvDemoGame game = Host.TakeDemoGame();
         scene->Board->SetIntro(game.Letters, game.Rack);

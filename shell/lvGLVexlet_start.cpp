@@ -15,6 +15,7 @@
 #include "scene/lvGLArrow.h"
 #include "scene/lvGLBoard.h"
 #include "scene/lvGLPlayers.h"
+#include "platform/lvHeap.h"
 #include "platform/lvSettingsNames.h"
 #include "shell/lvGLVexlet.h"
 
@@ -124,6 +125,9 @@ void TfrmGLVexlet::HandleDeferredStart() {
        }},
       /* -23 */ {false, [&] {
          if (Intro) WarmUpTableDrawing();
+         // The table's first frames then find the heap their triangles need (32 MB covers
+         // two frames in flight of a busy table at 1920 x 1080).
+         PrepareHeapForFrames(std::size_t{32} << 20);
          LoadingLabel.reset();
          StartDone = true;
          SetActive(true);

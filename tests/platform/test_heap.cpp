@@ -39,5 +39,19 @@ TEST(Heap, AFramesFreedBlocksAreKeptForTheNext) {
   EXPECT_EQ(HeapGivenBackAfterAFrame(), 0);
 }
 
+// The first busy frame after start-up finds its blocks without growing the heap.
+TEST(Heap, APreparedHeapHoldsTheFirstFramesBlocks) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer brings its own heap";
+#endif
+  KeepFreedHeapForFrames();
+  PrepareHeapForFrames(std::size_t{20} << 20);
+  char* const end = static_cast<char*>(sbrk(0));
+  std::vector<void*> blocks;
+  for (int i = 0; i < 256; ++i) blocks.push_back(std::malloc(kHeapBlock));
+  EXPECT_EQ(static_cast<char*>(sbrk(0)), end) << "the heap grew for 16 MB of blocks";
+  for (void* block : blocks) std::free(block);
+}
+
 }  // namespace
 }  // namespace glyphora
