@@ -19,8 +19,8 @@ namespace {
 std::ptrdiff_t HeapGivenBackAfterAFrame() {
   std::vector<void*> blocks;
   for (int i = 0; i < 256; ++i) {
-    void* block = std::malloc(64 * 1024);
-    std::memset(block, 1, 64 * 1024);
+    void* block = std::malloc(kHeapBlock);
+    std::memset(block, 1, kHeapBlock);
     blocks.push_back(block);
   }
   char* const end = static_cast<char*>(sbrk(0));
